@@ -1,0 +1,22 @@
+// content-build: turns the text under content/ into the assets that the game loads.
+
+#include "content_build/ContentBuilder.h"
+
+#include <fmt/format.h>
+
+int main(int argc, char** argv) try {
+    using namespace velmora;
+    if (argc != 3 || !std::filesystem::is_directory(argv[1])) {
+        fmt::print(stderr, "Usage: content-build CONTENT_FOLDER ASSETS_FOLDER\n");
+        return 2;
+    }
+
+    ContentBuilder builder(argv[1], argv[2]);
+
+    const auto report = builder.Run();
+    for (const auto& error : report.errors) fmt::print(stderr, "{}\n", error);
+    return report.errors.empty() ? 0 : 1;
+} catch (const std::exception& error) {
+    fmt::print(stderr, "{}\n", error.what());
+    return 1;
+}
