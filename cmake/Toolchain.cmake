@@ -12,7 +12,7 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
 set(VELMORA_ASSETS_DIR ${PROJECT_BINARY_DIR}/assets)
 
 # Saved amounts depend on single-precision steps, so multiplications and additions are never fused.
-add_compile_options(-g1 -ffp-contract=off -Wall -Wextra -Wno-missing-field-initializers -Werror)
+add_compile_options(-g1 -pthread -ffp-contract=off -Wall -Wextra -Wno-missing-field-initializers -Werror)
 if(VELMORA_SANITIZE)
     add_compile_options(-O1 -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
     add_link_options(-fsanitize=address,undefined)
