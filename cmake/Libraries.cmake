@@ -13,4 +13,4 @@ find_package(benchmark REQUIRED)
 
 pkg_check_modules(EngineLibraries REQUIRED IMPORTED_TARGET glesv2 stb freetype2 libunibreak openal box2d)
 pkg_check_modules(DesktopLibraries REQUIRED IMPORTED_TARGET sdl2 libcurl libnotify)
-pkg_check_modules(ArtLibraries REQUIRED IMPORTED_TARGET librsvg-2.0)
+pkg_check_modules(ArtLibraries REQUIRED IMPORTED_TARGET librsvg-2.0 libxml-2.0)

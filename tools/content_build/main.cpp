@@ -1,17 +1,25 @@
 // content-build: turns the text under content/ into the assets that the game loads.
 
 #include "content_build/ContentBuilder.h"
+#include "content_build/art/ArtStage.h"
+#include "content_build/art/ContactSheet.h"
 
 #include <fmt/format.h>
 
 int main(int argc, char** argv) try {
     using namespace velmora;
+    if (argc > 3 && std::string_view(argv[1]) == "--sheet") {
+        WriteContactSheet(argv[2], {argv + 3, argv + argc});
+        return 0;
+    }
     if (argc != 3 || !std::filesystem::is_directory(argv[1])) {
-        fmt::print(stderr, "Usage: content-build CONTENT_FOLDER ASSETS_FOLDER\n");
+        fmt::print(stderr, "Usage: content-build CONTENT_FOLDER ASSETS_FOLDER\n"
+                           "       content-build --sheet OUT.png FILE_OR_FOLDER...\n");
         return 2;
     }
 
     ContentBuilder builder(argv[1], argv[2]);
+    AddArtJobs(builder);
 
     const auto report = builder.Run();
     for (const auto& error : report.errors) fmt::print(stderr, "{}\n", error);
