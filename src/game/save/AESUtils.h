@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+/// The cipher of the save: AES-256-CBC with PKCS#7 padding, under the build's save key.
+namespace velmora::AESUtils {
+
+/// A fresh 16-byte initialisation vector followed by the ciphertext. Throws for an empty text.
+std::string Encrypt(std::string_view plainText);
+
+/// Throws when the blob is too short or was not made with this key.
+std::string Decrypt(std::string_view cipherData);
+
+} // namespace velmora::AESUtils
