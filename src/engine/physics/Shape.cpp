@@ -1,0 +1,47 @@
+#include "engine/physics/Shape.h"
+
+#include <limits>
+
+namespace velmora {
+
+Shape Shape::Box(const Rect& box) {
+    return {{box.min, {box.max.x, box.min.y}, box.max, {box.min.x, box.max.y}}};
+}
+
+Shape Shape::Footprint(const Rect& cells) {
+    Shape shape = Box(cells);
+    for (Vec2& point : shape.points) point = CellToPlane(point);
+    return shape;
+}
+
+Shape Shape::Capsule(const Rect& box) {
+    const float radius = std::min(box.Width(), box.Height()) / 2;
+    return {{box.min + radius, box.max - radius}, radius};
+}
+
+Rect Shape::Bounds() const {
+    Rect bounds{points.front(), points.front()};
+    for (const Vec2 point : points) bounds = bounds.Including(point);
+    return {bounds.min - radius, bounds.max + radius};
+}
+
+float Shape::DistanceTo(Vec2 point) const {
+    float squared = std::numeric_limits<float>::max();
+    std::size_t onLeft = 0;
+    std::size_t onRight = 0;
+    Vec2 from = points.back();
+    for (const Vec2 to : points) {
+        const Vec2 edge = to - from;
+        const Vec2 offset = point - from;
+        const float side = edge.x * offset.y - edge.y * offset.x;
+        onLeft += side > 0;
+        onRight += side < 0;
+        const Vec2 gap = offset - edge * Clamp01(glm::dot(offset, edge) / std::max(glm::dot(edge, edge), 1e-12F));
+        squared = std::min(squared, glm::dot(gap, gap));
+        from = to;
+    }
+    const bool isInside = onLeft == points.size() || onRight == points.size();
+    return isInside ? 0 : std::max(0.0F, std::sqrt(squared) - radius);
+}
+
+} // namespace velmora
