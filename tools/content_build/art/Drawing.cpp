@@ -191,12 +191,17 @@ private:
         return drawing;
     }
 
-    const Palette* PaletteOf(const xmlNode* sprite) {
-        const auto name = Setting(sprite, "data-palette");
-        if (name.empty()) return nullptr;
-        const fs::path file = _paletteFolder / (name + ".yaml");
-        if (!fs::exists(file)) Fail(sprite, fmt::format("unknown palette \"{}\"", name));
-        return &_palettes.try_emplace(name, file).first->second;
+    std::optional<Palette> PaletteOf(const xmlNode* sprite) const {
+        std::optional<Palette> palette;
+        for (const auto& name : Split<std::string>(Setting(sprite, "data-palette"))) {
+            const fs::path file = _paletteFolder / (name + ".yaml");
+            if (!fs::exists(file)) Fail(sprite, fmt::format("unknown palette \"{}\"", name));
+            if (palette)
+                palette->BorrowDefaults(Palette(file));
+            else
+                palette.emplace(file);
+        }
+        return palette;
     }
 
     std::vector<std::string> VariantsOf(const xmlNode* sprite) const {
@@ -273,10 +278,9 @@ private:
     std::vector<std::unique_ptr<Document>> _documents;
     std::map<std::string, std::shared_ptr<Fragment>> _definitions;
     std::vector<Fragment> _styles;
-    std::map<std::string, Palette> _palettes;
 
     // Those of the drawing in hand.
-    const Palette* _palette = nullptr;
+    std::optional<Palette> _palette;
     std::string _variant;
 };
 
@@ -289,7 +293,8 @@ std::vector<Drawing> ReadDrawings(const fs::path& file, const fs::path& paletteF
 std::vector<fs::path> SourcesOfDrawings(const fs::path& file, const fs::path& paletteFolder) {
     const std::string text = Files::Read(file);
     auto sources = IncludesOf(file, text);
-    for (const auto& name : Between(text, "data-palette=\"", "\"")) sources.push_back(paletteFolder / (name + ".yaml"));
+    for (const auto& list : Between(text, "data-palette=\"", "\""))
+        for (const auto& name : Split<std::string>(list)) sources.push_back(paletteFolder / (name + ".yaml"));
     std::erase_if(sources, [](const fs::path& source) { return !fs::exists(source); });
     return sources;
 }

@@ -47,6 +47,10 @@ Palette::Palette(const std::filesystem::path& file) try {
     throw std::runtime_error(fmt::format("{}:{}: {}", file.string(), error.mark.line + 1, error.msg));
 }
 
+void Palette::BorrowDefaults(Palette other) {
+    _slots[DefaultVariant].merge(other._slots[DefaultVariant]);
+}
+
 std::optional<std::string> Palette::Value(const std::string& variant, const std::string& slot) const {
     return Resolve(variant, slot, 0);
 }

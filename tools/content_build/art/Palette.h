@@ -13,6 +13,9 @@ class Palette {
 public:
     explicit Palette(const std::filesystem::path& file);
 
+    /// Takes over the other's fallback values for the slots that have none here.
+    void BorrowDefaults(Palette other);
+
     /// In the file's order, without "default".
     const std::vector<std::string>& Variants() const { return _variants; }
 
