@@ -1,0 +1,40 @@
+#pragma once
+
+#include <string>
+#include <utility>
+
+namespace velmora {
+
+/// The id or the category of something in a hotel. Tags of one name are the same tag, and content writes just the name.
+struct Tag {
+    Tag() = default;
+    Tag(std::string name) : Name(std::move(name)) {}
+    Tag(const char* name) : Name(name) {}
+
+    bool operator==(const Tag&) const = default;
+
+    std::string Name;
+};
+
+/// An id that a scene or a template sets.
+using SOTag = Tag;
+
+/// The kind of a room, as the room tables name it.
+struct SORoomCategoryTag : Tag {
+    using Tag::Tag;
+
+    /// The text key of the category's display name.
+    const std::string& NameCode() const { return Name; }
+};
+
+/// The kind of a member of staff, as the unit tables name it.
+struct SOUnitCategoryTag : Tag {
+    using Tag::Tag;
+};
+
+/// The line of uniforms that a member of staff wears.
+struct SOWorkerCostumeTypeTag : Tag {
+    using Tag::Tag;
+};
+
+} // namespace velmora
