@@ -2,7 +2,6 @@
 
 #include "engine/core/Math.h"
 
-#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <span>
@@ -30,12 +29,6 @@ public:
 
     /// The folder of the save, the log and the services' files. It exists.
     virtual std::filesystem::path DataDirectory() const = 0;
-
-    /// The device's own wall clock, which its owner can set to anything.
-    virtual std::chrono::system_clock::time_point Now() const = 0;
-
-    /// How far local time is ahead of UTC.
-    virtual std::chrono::seconds UtcOffset() const = 0;
 
     /// The pattern alternates between waiting and vibrating, in milliseconds. It repeats from the index, or not at -1.
     virtual void Vibrate(std::span<const std::int64_t> pattern, int repeatFrom) = 0;

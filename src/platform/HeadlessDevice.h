@@ -6,8 +6,7 @@
 
 namespace velmora {
 
-/// The device of a run without a window. It answers from its fields and records what it is asked to do, and its clock
-/// moves with the frames, so that a run repeats exactly.
+/// The device of a run without a window. It answers from its fields and records what it is asked to do.
 class HeadlessDevice : public Device {
 public:
     bool IsAndroid() const override { return isAndroid; }
@@ -17,8 +16,6 @@ public:
 
     /// Throws when none was given.
     std::filesystem::path DataDirectory() const override;
-    std::chrono::system_clock::time_point Now() const override;
-    std::chrono::seconds UtcOffset() const override { return utcOffset; }
     void Vibrate(std::span<const std::int64_t>, int) override { ++vibrationCount; }
     void CopyToClipboard(const std::string& text) override { clipboard = text; }
     void Quit() override { hasQuit = true; }
@@ -27,9 +24,6 @@ public:
     SystemLanguage language = SystemLanguage::English;
     float bottomInset = 0;
     std::filesystem::path dataDirectory;
-    std::chrono::system_clock::time_point startTime =
-        std::chrono::sys_days(std::chrono::year(2025) / 6 / 2) + std::chrono::hours(9);
-    std::chrono::seconds utcOffset{0};
 
     int vibrationCount = 0;
     std::string clipboard;

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "engine/core/DateTime.h"
 #include "platform/Answer.h"
 
-#include <chrono>
 #include <vector>
 
 namespace velmora {
@@ -10,7 +10,8 @@ namespace velmora {
 struct Notification {
     std::string title;
     std::string text;
-    std::chrono::system_clock::time_point fireTime;
+    /// In local time.
+    DateTime fireTime;
     std::string channelId;
 };
 

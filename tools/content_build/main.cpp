@@ -1,8 +1,10 @@
 // content-build: turns the text under content/ into the assets that the game loads.
 
 #include "content_build/ContentBuilder.h"
+#include "content_build/CopyStage.h"
 #include "content_build/art/ArtStage.h"
 #include "content_build/art/ContactSheet.h"
+#include "content_build/sound/SoundStage.h"
 
 #include <fmt/format.h>
 
@@ -20,6 +22,8 @@ int main(int argc, char** argv) try {
 
     ContentBuilder builder(argv[1], argv[2]);
     AddArtJobs(builder);
+    AddSoundJobs(builder);
+    AddCopyJobs(builder);
 
     const auto report = builder.Run();
     for (const auto& error : report.errors) fmt::print(stderr, "{}\n", error);
