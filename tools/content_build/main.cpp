@@ -5,6 +5,7 @@
 #include "content_build/art/ArtStage.h"
 #include "content_build/art/ContactSheet.h"
 #include "content_build/sound/SoundStage.h"
+#include "content_build/tables/TableStage.h"
 
 #include <fmt/format.h>
 
@@ -24,6 +25,7 @@ int main(int argc, char** argv) try {
     AddArtJobs(builder);
     AddSoundJobs(builder);
     AddCopyJobs(builder);
+    AddTableJobs(builder);
 
     const auto report = builder.Run();
     for (const auto& error : report.errors) fmt::print(stderr, "{}\n", error);

@@ -14,7 +14,8 @@ namespace {
 constexpr std::size_t DigitsPerGroup = 3;
 
 std::string ShortenDigits(const std::string& digits) {
-    const auto letter = std::min(static_cast<BigNumberLetter>((digits.size() - 1) / DigitsPerGroup), BigNumberLetter::B);
+    const auto letter =
+        std::min(static_cast<BigNumberLetter>((digits.size() - 1) / DigitsPerGroup), BigNumberLetter::B);
     if (letter == BigNumberLetter::None) return digits;
 
     const std::size_t wholeDigits = digits.size() - static_cast<std::size_t>(letter) * DigitsPerGroup;
@@ -46,7 +47,8 @@ int VersionStringToCode(std::string_view version) {
     for (std::size_t begin = 0, end = 0; end != std::string_view::npos; begin = end + 1) {
         end = version.find('.', begin);
         const std::string_view part = version.substr(begin, end - begin);
-        if (part.size() > DigitsPerGroup) Log::Error("{} 버전 정보는 000.000.000 과 같은 포맷이어야 함(4자리 미만)", version);
+        if (part.size() > DigitsPerGroup)
+            Log::Error("{} 버전 정보는 000.000.000 과 같은 포맷이어야 함(4자리 미만)", version);
 
         code = code * 1000 + ParseInt(part);
         if (!std::in_range<int>(code)) throw std::out_of_range(fmt::format("The version \"{}\" is too large", version));

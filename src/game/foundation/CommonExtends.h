@@ -38,7 +38,9 @@ inline DateTime UnixMillisecondsToDateTime(std::int64_t unixMilliseconds) {
 }
 
 /// In degrees, anticlockwise from the x axis.
-inline float GetAngleTo(Vec2 direction) { return glm::degrees(std::atan2(direction.y, direction.x)); }
+inline float GetAngleTo(Vec2 direction) {
+    return glm::degrees(std::atan2(direction.y, direction.x));
+}
 
 template <class Enum>
 constexpr int GetEnumLength() {

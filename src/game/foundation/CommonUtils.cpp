@@ -30,7 +30,8 @@ void DataUtil::Bind(int prevCount, int currentCount, const std::function<void(Da
 
 std::string StringUtils::GetNextStageId(std::string_view currentStageId) {
     const std::size_t mark = currentStageId.find('_');
-    if (mark == std::string_view::npos) throw std::invalid_argument(Format("\"{0}\" is not a stage id", currentStageId));
+    if (mark == std::string_view::npos)
+        throw std::invalid_argument(Format("\"{0}\" is not a stage id", currentStageId));
     return Format("Stage_{0:000}", CommonExtends::ParseInt(currentStageId.substr(mark + 1)) + std::int64_t{1});
 }
 

@@ -18,10 +18,18 @@ std::string GetLargestTimeUnitFormattedTime(std::int64_t ticks);
 /// Between the game's ticks and the milliseconds since 1970 that the back end uses.
 namespace velmora::TimeUtil {
 
-inline DateTime JSMilliSecondsToDateTime(double milliseconds) { return DateTime::UnixEpoch().AddMilliseconds(milliseconds); }
-inline std::int64_t JSMilliSecondsToTicks(double milliseconds) { return JSMilliSecondsToDateTime(milliseconds).Ticks(); }
-inline std::int64_t TicksToJSMilliSeconds(std::int64_t ticks) { return DateTime(ticks).ToUnixMilliseconds(); }
-inline double DateTimeToJSMilliSeconds(DateTime dateTime) { return (dateTime - DateTime::UnixEpoch()).TotalMilliseconds(); }
+inline DateTime JSMilliSecondsToDateTime(double milliseconds) {
+    return DateTime::UnixEpoch().AddMilliseconds(milliseconds);
+}
+inline std::int64_t JSMilliSecondsToTicks(double milliseconds) {
+    return JSMilliSecondsToDateTime(milliseconds).Ticks();
+}
+inline std::int64_t TicksToJSMilliSeconds(std::int64_t ticks) {
+    return DateTime(ticks).ToUnixMilliseconds();
+}
+inline double DateTimeToJSMilliSeconds(DateTime dateTime) {
+    return (dateTime - DateTime::UnixEpoch()).TotalMilliseconds();
+}
 
 } // namespace velmora::TimeUtil
 

@@ -10,7 +10,9 @@ void Sync(DateTime dateTime);
 DateTime SyncedTime();
 DateTime Now();
 
-inline bool IsSameDate(DateTime pastDateTime, DateTime now) { return pastDateTime.Date() == now.Date(); }
+inline bool IsSameDate(DateTime pastDateTime, DateTime now) {
+    return pastDateTime.Date() == now.Date();
+}
 
 TimeSpan GetTimeUntilNextUtcMidnight();
 

@@ -43,7 +43,9 @@ namespace TimeKey {
 
 inline constexpr std::string_view BuffPrefix = "BuffTime_";
 
-inline std::string GetByBuffId(std::string_view buffId) { return std::string(BuffPrefix).append(buffId); }
+inline std::string GetByBuffId(std::string_view buffId) {
+    return std::string(BuffPrefix).append(buffId);
+}
 
 inline std::string ToBuffId(std::string_view timeKey) {
     std::string id(timeKey);

@@ -36,8 +36,9 @@ std::vector<CsvRecord> ReadCsv(std::string_view text, std::string_view fileName)
 
     Collector collector;
     const auto badQuotes = [&] {
-        return std::runtime_error(fmt::format("{}:{}: column {}: a quote is out of place; put the whole cell in quotes and double those inside it",
-                                              fileName, collector.current.line, collector.current.fields.size() + 1));
+        return std::runtime_error(fmt::format(
+            "{}:{}: column {}: a quote is out of place; put the whole cell in quotes and double those inside it",
+            fileName, collector.current.line, collector.current.fields.size() + 1));
     };
 
     // The parser counts no lines, so it is fed one at a time.
@@ -46,7 +47,8 @@ std::vector<CsvRecord> ReadCsv(std::string_view text, std::string_view fileName)
         text.remove_prefix(line.size());
         if (collector.current.line == 0 && line.find_first_not_of(" \t\r\n") != std::string_view::npos)
             collector.current.line = number;
-        if (csv_parse(&parser, line.data(), line.size(), Collector::OnField, Collector::OnRecordEnd, &collector) != line.size())
+        if (csv_parse(&parser, line.data(), line.size(), Collector::OnField, Collector::OnRecordEnd, &collector) !=
+            line.size())
             throw badQuotes();
     }
     if (csv_fini(&parser, Collector::OnField, Collector::OnRecordEnd, &collector) != 0) throw badQuotes();

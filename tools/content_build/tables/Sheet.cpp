@@ -74,7 +74,9 @@ public:
     }
 
 private:
-    void Fault(int line, std::string_view fault) { _faults.push_back(fmt::format("{}:{}: {}", _fileName, line, fault)); }
+    void Fault(int line, std::string_view fault) {
+        _faults.push_back(fmt::format("{}:{}: {}", _fileName, line, fault));
+    }
 
     void CellFault(const CsvRecord& record, std::size_t place, std::string_view fault) {
         Fault(record.line, fmt::format("column {} ({}): {}", place + 1, _columns[place].name, fault));
@@ -91,7 +93,8 @@ private:
         const auto expect = [&](RowTypeOfIndex row, std::size_t place, std::string_view wanted) {
             const auto& fields = _records[row].fields;
             const std::string found = place < fields.size() ? fields[place] : "";
-            if (found != wanted) CellFault(_records[row], place, fmt::format("expected \"{}\", found \"{}\"", wanted, found));
+            if (found != wanted)
+                CellFault(_records[row], place, fmt::format("expected \"{}\", found \"{}\"", wanted, found));
         };
         for (std::size_t place = 0; place < _columns.size(); ++place) {
             expect(Name, place, _columns[place].name);
@@ -125,7 +128,8 @@ private:
     void CheckKey(const CsvRecord& record, const Cell& key) {
         if (record.fields[0].empty()) return CellFault(record, 0, "the key is empty");
         const auto [first, isFirst] = _keyLines.emplace(key, record.line);
-        if (!isFirst) CellFault(record, 0, fmt::format("the key \"{}\" is also on line {}", record.fields[0], first->second));
+        if (!isFirst)
+            CellFault(record, 0, fmt::format("the key \"{}\" is also on line {}", record.fields[0], first->second));
     }
 
     std::string_view _fileName;

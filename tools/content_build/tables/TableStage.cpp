@@ -14,7 +14,9 @@ void AddTableJobs(ContentBuilder& builder) {
 
     std::map<std::filesystem::path, std::optional<TableSchema>> sheets;
     for (const auto& file : Files::Find(folder, ".csv")) sheets[file];
-    ForEachTable([&]<class Table>(std::type_identity<Table>) { sheets[folder / (Table::FileName() + ".csv")] = Table::Schema(); });
+    ForEachTable([&]<class Table>(std::type_identity<Table>) {
+        sheets[folder / (Table::FileName() + ".csv")] = Table::Schema();
+    });
 
     for (const auto& sheet : sheets) {
         const auto run = [file = sheet.first, schema = sheet.second, assets = builder.Assets()] {
