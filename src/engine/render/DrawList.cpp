@@ -1,0 +1,34 @@
+#include "engine/render/DrawList.h"
+
+namespace velmora {
+
+void DrawList::Begin(const Rect& view, float pixelsPerUnit) {
+    _view = view;
+    _pixelsPerUnit = pixelsPerUnit;
+    _clip.reset();
+    _quads.clear();
+}
+
+void DrawList::AddQuad(const Texture* texture, const std::array<Vertex, 4>& corners, QuadEffect effect) {
+    Rect bounds{corners[0].position, corners[0].position};
+    float alpha = 0;
+    for (const Vertex& corner : corners) {
+        bounds = bounds.Including(corner.position);
+        alpha = std::max(alpha, corner.color.a);
+    }
+    if (alpha > 0 && bounds.Overlaps(_view) && (!_clip || bounds.Overlaps(*_clip)))
+        _quads.push_back({texture, corners, effect, _clip});
+}
+
+void DrawList::AddRect(const Texture* texture, const glm::mat4& matrix, const Rect& local, const Rect& uv, Color color,
+                       QuadEffect effect) {
+    const auto at = [&](float x, float y) { return Vec2(matrix[0]) * x + Vec2(matrix[1]) * y + Vec2(matrix[3]); };
+    AddQuad(texture,
+            {{{at(local.min.x, local.min.y), uv.min, color},
+              {at(local.max.x, local.min.y), {uv.max.x, uv.min.y}, color},
+              {at(local.max.x, local.max.y), uv.max, color},
+              {at(local.min.x, local.max.y), {uv.min.x, uv.max.y}, color}}},
+            effect);
+}
+
+} // namespace velmora

@@ -1,0 +1,179 @@
+#include "engine/render/GpuTextures.h"
+
+#include "engine/core/Jobs.h"
+
+#include <GLES3/gl3.h>
+
+#include <cstring>
+
+namespace velmora {
+namespace {
+
+/// The full size and two halvings.
+constexpr int PageLevels = 3;
+constexpr int LayersPerGrowth = 4;
+/// A page that has not been drawn for this long gives up its layer before the array grows.
+constexpr int IdleFrames = 120;
+
+bool IsPage(const Texture& texture) {
+    return !texture.IsRenderTarget() && texture.Size() == Vec2Int(Texture::PageSize);
+}
+
+GLuint CreateTexture(GLenum target, GLint minFilter) {
+    GLuint name = 0;
+    glGenTextures(1, &name);
+    glBindTexture(target, name);
+    glTexParameteri(target, GL_TEXTURE_MIN_FILTER, minFilter);
+    glTexParameteri(target, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(target, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(target, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    return name;
+}
+
+Bitmap Crop(const Bitmap& source, Texture::Region region) {
+    Bitmap part(region.max - region.min);
+    for (int y = 0; y < part.size.y; ++y)
+        std::memcpy(part.At(0, y), source.At(region.min.x, region.min.y + y), std::size_t{4} * part.size.x);
+    return part;
+}
+
+Bitmap Halve(const Bitmap& source) {
+    Bitmap half(source.size / 2);
+    for (int y = 0; y < half.size.y; ++y) {
+        const std::uint8_t* upper = source.At(0, 2 * y);
+        const std::uint8_t* lower = source.At(0, 2 * y + 1);
+        std::uint8_t* out = half.At(0, y);
+        for (int x = 0; x < half.size.x; ++x, upper += 8, lower += 8, out += 4)
+            for (int i = 0; i < 4; ++i) out[i] = (upper[i] + upper[i + 4] + lower[i] + lower[i + 4] + 2) / 4;
+    }
+    return half;
+}
+
+} // namespace
+
+GpuTextures::~GpuTextures() {
+    for (const Resident& resident : _residents) Free(resident.binding);
+    glDeleteTextures(1, &_array);
+}
+
+void GpuTextures::BeginFrame() {
+    ++_frame;
+    std::erase_if(_residents, [](const Resident& resident) {
+        if (!resident.texture) Free(resident.binding);
+        return !resident.texture;
+    });
+}
+
+void GpuTextures::Free(const Binding& binding) {
+    if (binding.layer >= 0) return;
+    glDeleteTextures(1, &binding.name);
+    glDeleteFramebuffers(1, &binding.framebuffer);
+}
+
+void GpuTextures::Prepare(std::span<const Texture* const> textures) {
+    std::vector<const Texture*> newcomers;
+    for (const Texture* texture : textures) {
+        const auto found = std::ranges::find_if(_residents, [&](const auto& each) { return each.texture == texture; });
+        if (found == _residents.end())
+            newcomers.push_back(texture);
+        else
+            found->lastUsedFrame = _frame;
+    }
+    for (const Texture* texture : newcomers) Admit(*texture);
+
+    std::vector<Resident*> files;
+    for (Resident& resident : _residents) {
+        if (resident.lastUsedFrame != _frame) continue;
+        const Texture& texture = *resident.texture;
+        if (texture._file.empty()) {
+            if (!resident.isUploaded) texture._changed = {Vec2Int(0), texture.Size()};
+            if (texture._changed && !texture._written.pixels.empty())
+                Upload(resident, texture._written, *texture._changed);
+            texture._changed.reset();
+            resident.isUploaded = true;
+        } else if (!resident.isUploaded) {
+            files.push_back(&resident);
+        }
+    }
+
+    std::vector<Bitmap> bitmaps(files.size());
+    ParallelFor(files.size(), 1, [&](std::size_t begin, std::size_t end) {
+        for (std::size_t i = begin; i < end; ++i) bitmaps[i] = files[i]->texture->ReadFile();
+    });
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        Upload(*files[i], bitmaps[i], {Vec2Int(0), bitmaps[i].size});
+        files[i]->isUploaded = true;
+    }
+}
+
+GpuTextures::Binding GpuTextures::Find(const Texture& texture) const {
+    return std::ranges::find_if(_residents, [&](const auto& each) { return each.texture == &texture; })->binding;
+}
+
+void GpuTextures::Admit(const Texture& texture) {
+    Binding binding;
+    if (IsPage(texture)) {
+        binding.layer = TakeLayer();
+        binding.name = _array;
+    } else {
+        binding.name = CreateTexture(GL_TEXTURE_2D, GL_LINEAR);
+        glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, texture.Size().x, texture.Size().y);
+    }
+    if (texture.IsRenderTarget()) {
+        glGenFramebuffers(1, &binding.framebuffer);
+        glBindFramebuffer(GL_FRAMEBUFFER, binding.framebuffer);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, binding.name, 0);
+    }
+    _residents.push_back({texture, binding, _frame});
+}
+
+int GpuTextures::TakeLayer() {
+    for (int layer = 0; layer < _layerCount; ++layer)
+        if (std::ranges::none_of(_residents, [&](const auto& each) { return each.binding.layer == layer; }))
+            return layer;
+
+    const auto idlest = std::ranges::min_element(
+        _residents, {}, [&](const Resident& each) { return each.binding.layer < 0 ? _frame : each.lastUsedFrame; });
+    if (idlest != _residents.end() && idlest->binding.layer >= 0 && idlest->lastUsedFrame + IdleFrames < _frame)
+        _residents.erase(idlest);
+    else
+        GrowArray();
+    return TakeLayer();
+}
+
+void GpuTextures::GrowArray() {
+    glDeleteTextures(1, &_array);
+    _layerCount += LayersPerGrowth;
+    _array = CreateTexture(GL_TEXTURE_2D_ARRAY, GL_LINEAR_MIPMAP_NEAREST);
+    glTexStorage3D(GL_TEXTURE_2D_ARRAY, PageLevels, GL_RGBA8, Texture::PageSize, Texture::PageSize, _layerCount);
+
+    for (Resident& resident : _residents) {
+        if (resident.binding.layer < 0) continue;
+        resident.binding.name = _array;
+        resident.isUploaded = false;
+    }
+}
+
+void GpuTextures::Upload(const Resident& resident, const Bitmap& bitmap, Texture::Region region) const {
+    if (resident.binding.layer < 0) {
+        const Bitmap part = Crop(bitmap, region);
+        glBindTexture(GL_TEXTURE_2D, resident.binding.name);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, region.min.x, region.min.y, part.size.x, part.size.y, GL_RGBA,
+                        GL_UNSIGNED_BYTE, part.pixels.data());
+        return;
+    }
+
+    // The region is widened to whole texels of the smallest level.
+    constexpr int Block = 1 << (PageLevels - 1);
+    region = {region.min / Block * Block, (region.max + Block - 1) / Block * Block};
+    Bitmap part = Crop(bitmap, region);
+    glBindTexture(GL_TEXTURE_2D_ARRAY, _array);
+    for (int level = 0; level < PageLevels; ++level) {
+        if (level > 0) part = Halve(part);
+        glTexSubImage3D(GL_TEXTURE_2D_ARRAY, level, region.min.x >> level, region.min.y >> level,
+                        resident.binding.layer, part.size.x, part.size.y, 1, GL_RGBA, GL_UNSIGNED_BYTE,
+                        part.pixels.data());
+    }
+}
+
+} // namespace velmora

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "engine/render/Texture.h"
+
+#include <span>
+
+namespace velmora {
+
+/// Keeps textures on the graphics device. Page-sized ones are layers of one array texture, so that quads from
+/// different atlas pages need no separate draw calls.
+class GpuTextures {
+public:
+    struct Binding {
+        unsigned name = 0;
+        /// The layer of the array texture, or -1 for a texture of its own.
+        int layer = -1;
+        /// Only render textures have one.
+        unsigned framebuffer = 0;
+    };
+
+    GpuTextures() = default;
+    GpuTextures(const GpuTextures&) = delete;
+    GpuTextures& operator=(const GpuTextures&) = delete;
+    ~GpuTextures();
+
+    /// Frees what belonged to textures that are gone.
+    void BeginFrame();
+
+    /// Brings the textures to the device, or up to date there. Throws when a picture cannot be read.
+    void Prepare(std::span<const Texture* const> textures);
+
+    /// The texture must have been prepared in this frame.
+    Binding Find(const Texture& texture) const;
+
+private:
+    struct Resident {
+        Ref<const Texture> texture;
+        Binding binding;
+        std::int64_t lastUsedFrame = 0;
+        bool isUploaded = false;
+    };
+
+    void Admit(const Texture& texture);
+    int TakeLayer();
+    void GrowArray();
+    void Upload(const Resident& resident, const Bitmap& bitmap, Texture::Region region) const;
+    static void Free(const Binding& binding);
+
+    std::vector<Resident> _residents;
+    unsigned _array = 0;
+    int _layerCount = 0;
+    std::int64_t _frame = 0;
+};
+
+} // namespace velmora

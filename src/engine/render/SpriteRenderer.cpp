@@ -1,0 +1,26 @@
+#include "engine/render/SpriteRenderer.h"
+
+#include "engine/render/DrawList.h"
+#include "engine/scene/ComponentRegistry.h"
+
+namespace velmora {
+
+VELMORA_COMPONENT(SpriteRenderer);
+
+std::optional<Rect> SpriteRenderer::Bounds() const {
+    if (!sprite) return std::nullopt;
+    return GetTransform().TransformRect(LocalRect());
+}
+
+void SpriteRenderer::Draw(DrawList& list) const {
+    list.AddRect(sprite->texture.get(), GetTransform().Matrix(), LocalRect(), sprite->uv, color,
+                 {.hitBlend = flashes ? _hitBlend : 0, .isAdditive = additive});
+}
+
+Rect SpriteRenderer::LocalRect() const {
+    const Vec2 flip(flipX ? -1 : 1, flipY ? -1 : 1);
+    const Rect bounds = sprite->Bounds();
+    return {bounds.min * flip, bounds.max * flip};
+}
+
+} // namespace velmora

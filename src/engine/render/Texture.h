@@ -1,0 +1,73 @@
+#pragma once
+
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+
+#include <filesystem>
+#include <optional>
+#include <vector>
+
+namespace velmora {
+
+/// Pixels of four bytes (red, green, blue, alpha), with the top row first.
+struct Bitmap {
+    Vec2Int size{0};
+    std::vector<std::uint8_t> pixels;
+
+    Bitmap() = default;
+    /// Transparent.
+    explicit Bitmap(Vec2Int size) : size(size), pixels(std::size_t{4} * size.x * size.y) {}
+
+    std::uint8_t* At(int x, int y) { return &pixels[4 * (std::size_t{1} * y * size.x + x)]; }
+    const std::uint8_t* At(int x, int y) const { return const_cast<Bitmap*>(this)->At(x, y); }
+
+    /// Both throw an error that names the file.
+    static Bitmap LoadPng(const std::filesystem::path& file);
+    void SavePng(const std::filesystem::path& file) const;
+};
+
+/// A picture that quads are drawn from, with premultiplied alpha. Its uv runs from the bottom left (0, 0) to the top
+/// right (1, 1). It holds no graphics resource itself, so it works the same without a window.
+class Texture : public Referable {
+public:
+    /// Textures of this width and height are drawn together in one call.
+    static constexpr int PageSize = 2048;
+
+    /// A region in pixels from the top left.
+    struct Region {
+        Vec2Int min, max;
+    };
+
+    /// Transparent, to be filled with `Write`.
+    explicit Texture(Vec2Int size) : _size(size) {}
+    /// A PNG file, which is read only when it is drawn.
+    Texture(Vec2Int size, std::filesystem::path file) : _size(size), _file(std::move(file)) {}
+
+    Vec2Int Size() const { return _size; }
+    virtual bool IsRenderTarget() const { return false; }
+
+    /// Copies premultiplied pixels in; `topLeft` is in pixels from the texture's top left.
+    void Write(Vec2Int topLeft, const Bitmap& bitmap);
+    Rect UvOf(Vec2Int topLeft, Vec2Int size) const;
+
+private:
+    friend class GpuTextures;
+
+    /// The pixels of a file texture. May be called from any thread.
+    Bitmap ReadFile() const;
+
+    Vec2Int _size;
+    std::filesystem::path _file;
+    Bitmap _written;
+    mutable std::optional<Region> _changed;
+};
+
+/// A texture that a camera draws into.
+class RenderTexture final : public Texture {
+public:
+    explicit RenderTexture(Vec2Int size) : Texture(glm::max(size, 1)) {}
+
+    bool IsRenderTarget() const override { return true; }
+};
+
+} // namespace velmora
