@@ -4,6 +4,7 @@
 #include "content_build/CopyStage.h"
 #include "content_build/art/ArtStage.h"
 #include "content_build/art/ContactSheet.h"
+#include "content_build/documents/DocumentCompiler.h"
 #include "content_build/sound/SoundStage.h"
 #include "content_build/tables/TableStage.h"
 
@@ -22,6 +23,7 @@ int main(int argc, char** argv) try {
     }
 
     ContentBuilder builder(argv[1], argv[2]);
+    AddDocumentJobs(builder);
     AddArtJobs(builder);
     AddSoundJobs(builder);
     AddCopyJobs(builder);

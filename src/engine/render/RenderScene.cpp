@@ -29,7 +29,8 @@ void RenderScene::Remove(Renderer& renderer) {
 
 std::vector<Camera*> RenderScene::Cameras() const {
     std::vector<Camera*> cameras = _cameras;
-    std::ranges::stable_sort(cameras, {}, [](Camera* each) { return std::pair(!each->TargetTexture(), each->Depth()); });
+    std::ranges::stable_sort(cameras, {},
+                             [](Camera* each) { return std::pair(!each->TargetTexture(), each->Depth()); });
     return cameras;
 }
 
@@ -50,9 +51,8 @@ void RenderScene::Collect(const Camera& camera, DrawList& list) {
         _items.push_back(
             {group, renderer->GetSortingLayer(), renderer->SortingOrder(), object.HierarchyRank(), 0, renderer});
     }
-    std::ranges::stable_sort(_items, {}, [](const Item& item) {
-        return std::tuple(item.group, item.layer, item.order, item.rank);
-    });
+    std::ranges::stable_sort(
+        _items, {}, [](const Item& item) { return std::tuple(item.group, item.layer, item.order, item.rank); });
     DrawGroup(0, list);
 }
 

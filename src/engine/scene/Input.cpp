@@ -18,7 +18,8 @@ struct InputState {
 };
 
 bool Happened(Type type, Key key = Key::Back) {
-    return std::ranges::any_of(Input::Events(), [&](const auto& event) { return event.type == type && event.key == key; });
+    return std::ranges::any_of(Input::Events(),
+                               [&](const auto& event) { return event.type == type && event.key == key; });
 }
 
 } // namespace

@@ -143,7 +143,9 @@ Sequence Sequence::Insert(float time, const Tween& tween) const {
 }
 
 Sequence Sequence::AppendInterval(float seconds) const {
-    With([&](TweenState& state) { AsSequence(state).lastAppendTime = std::exchange(state.duration, state.duration + seconds); });
+    With([&](TweenState& state) {
+        AsSequence(state).lastAppendTime = std::exchange(state.duration, state.duration + seconds);
+    });
     return *this;
 }
 

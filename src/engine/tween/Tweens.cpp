@@ -29,7 +29,8 @@ struct Property {
 constexpr Property Position{[](const Transform& t) { return t.Position(); }, &Transform::SetPosition};
 constexpr Property LocalPosition{[](const Transform& t) { return t.LocalPosition(); }, &Transform::SetLocalPosition};
 constexpr Property Angles{[](const Transform& t) { return t.EulerAngles(); }, &Transform::SetEulerAngles};
-constexpr Property LocalAngles{[](const Transform& t) { return t.LocalEulerAngles(); }, &Transform::SetLocalEulerAngles};
+constexpr Property LocalAngles{[](const Transform& t) { return t.LocalEulerAngles(); },
+                               &Transform::SetLocalEulerAngles};
 constexpr Property LocalScale{[](const Transform& t) { return t.LocalScale(); }, &Transform::SetLocalScale};
 
 Tween Animate(Transform& transform, const Property& property, Vec3 end, float duration, Shape shape = {}) {
@@ -44,7 +45,8 @@ Tween AnimateAxis(Transform& transform, const Property& property, int axis, floa
         whole[axis] = value.x;
         (transform.*property.set)(whole);
     };
-    return To(transform, [&, axis] { return Vec4(property.get(transform)[axis]); }, set, Vec4(end), duration);
+    return To(
+        transform, [&, axis] { return Vec4(property.get(transform)[axis]); }, set, Vec4(end), duration);
 }
 
 Shape Arcs(float height, int jumps) {
@@ -86,7 +88,8 @@ Shape Shaking(const Shake& shake, float duration) {
     for (int i = 0; i < count; ++i) {
         const Vec2 direction(std::cos(glm::radians(degrees)), std::sin(glm::radians(degrees)));
         const float size = shake.fadesOut ? 1 - static_cast<float>(i) / static_cast<float>(count) : 1;
-        offsets.push_back(Normalized(Vec3(direction, direction.x) * shake.strength) * glm::length(shake.strength) * size);
+        offsets.push_back(Normalized(Vec3(direction, direction.x) * shake.strength) * glm::length(shake.strength) *
+                          size);
         degrees += 180 + Random().Range(-shake.randomness, shake.randomness);
     }
     return Swings(std::move(offsets));
@@ -114,7 +117,8 @@ Tween To(TweenTarget target, Getter get, Setter set, Vec4 end, float duration) {
 
 Tween Value(TweenTarget target, float from, float to, float duration, std::function<void(float)> set) {
     return To(
-        target, [from] { return Vec4(from); }, [set = std::move(set)](Vec4 value) { set(value.x); }, Vec4(to), duration);
+        target, [from] { return Vec4(from); }, [set = std::move(set)](Vec4 value) { set(value.x); }, Vec4(to),
+        duration);
 }
 
 Sequence NewSequence(TweenTarget target) {

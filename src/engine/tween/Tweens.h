@@ -66,8 +66,10 @@ Tween Rotate(Transform& transform, Vec3 end, float duration, RotateMode mode = R
 Tween LocalRotate(Transform& transform, Vec3 end, float duration, RotateMode mode = RotateMode::Shortest);
 
 /// Shakes and punches end where they began.
-Tween ShakeValue(TweenTarget target, std::function<Vec4()> get, std::function<void(Vec4)> set, float duration, Shake shake);
-Tween PunchValue(TweenTarget target, std::function<Vec4()> get, std::function<void(Vec4)> set, float duration, Punch punch);
+Tween ShakeValue(TweenTarget target, std::function<Vec4()> get, std::function<void(Vec4)> set, float duration,
+                 Shake shake);
+Tween PunchValue(TweenTarget target, std::function<Vec4()> get, std::function<void(Vec4)> set, float duration,
+                 Punch punch);
 Tween ShakePosition(Transform& transform, float duration, Shake shake);
 Tween ShakeRotation(Transform& transform, float duration, Shake shake);
 Tween PunchPosition(Transform& transform, float duration, Punch punch);
@@ -88,7 +90,10 @@ Tween Tint(T& target, Color end, float duration) {
     const auto asVector = [](Color color) { return Vec4(color.r, color.g, color.b, color.a); };
     return To(
         target, [&target, asVector] { return asVector(target.GetColor()); },
-        [&target](Vec4 value) { target.SetColor({value.r, value.g, value.b, value.a}); }, asVector(end), duration);
+        [&target](Vec4 value) {
+            target.SetColor({value.r, value.g, value.b, value.a});
+        },
+        asVector(end), duration);
 }
 
 /// These find the tweens and sequences of a target, or with an id, but not the tweens inside a sequence.

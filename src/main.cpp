@@ -1,0 +1,51 @@
+// velmora: reads the flags, picks the platform and runs the loop.
+
+#include "engine/core/BuildSettings.h"
+#include "engine/core/Files.h"
+#include "engine/core/Log.h"
+#include "engine/scene/World.h"
+#include "platform/desktop/Window.h"
+
+#include <CLI/CLI.hpp>
+
+#include <random>
+
+namespace velmora {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Flags {
+    fs::path dataDirectory;
+    fs::path assets = Files::ProgramFolder().parent_path() / "assets";
+};
+
+void Play(const Flags& flags) {
+    World world({.assets = flags.assets, .seed = std::random_device()()});
+    Window window(Window::Mode::Visible);
+    world.SetScreenSize(window.PixelSize());
+    world.LoadScene("Scenes/Boot");
+    window.Run(world);
+}
+
+} // namespace
+} // namespace velmora
+
+int main(int argc, char** argv) try {
+    velmora::Flags flags;
+    CLI::App app("Velmora, a hotel run by cats");
+    app.add_option("--data-dir", flags.dataDirectory, "Where the save and the log live");
+    app.add_option("--assets", flags.assets, "The folder that the content build made");
+    app.set_version_flag("--version", std::string(velmora::BuildSettings::Version));
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::Success& request) {
+        return app.exit(request);
+    }
+
+    velmora::Play(flags);
+    return 0;
+} catch (const std::exception& error) {
+    fmt::print(stderr, "velmora: {}\n", error.what());
+    return 1;
+}

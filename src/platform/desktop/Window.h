@@ -1,0 +1,44 @@
+#pragma once
+
+#include "engine/core/Math.h"
+
+#include <memory>
+
+struct SDL_Window;
+union SDL_Event;
+
+namespace velmora {
+
+class GraphicsDevice;
+class World;
+
+/// The game's window with its graphics context: it turns mouse and keyboard into `Input` and shows the frames.
+class Window {
+public:
+    /// `Offscreen` needs no display, and serves for screenshots.
+    enum class Mode { Visible, Offscreen };
+
+    /// Throws one clear line when there is no display or no OpenGL ES 3.
+    explicit Window(Mode mode);
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+    ~Window();
+
+    GraphicsDevice& Graphics() { return *_graphics; }
+    Vec2Int PixelSize() const;
+
+    /// Steps and draws the world 60 times a second until the window is closed or the world asks to quit.
+    void Run(World& world);
+
+private:
+    void Open(Mode mode);
+    void Close();
+    void Handle(const SDL_Event& event, World& world);
+    Vec2 ToPixels(int x, int y) const;
+
+    SDL_Window* _window = nullptr;
+    void* _context = nullptr;
+    std::unique_ptr<GraphicsDevice> _graphics;
+};
+
+} // namespace velmora
