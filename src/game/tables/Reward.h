@@ -2,6 +2,8 @@
 
 #include "game/foundation/Enums.h"
 
+#include <boost/describe/class.hpp>
+
 #include <cstdint>
 #include <string>
 
@@ -21,5 +23,6 @@ struct Reward {
     std::string ItemId;
     std::int64_t ItemAmount = 0;
 };
+BOOST_DESCRIBE_STRUCT(Reward, (), (ItemType, ItemId, ItemAmount))
 
 } // namespace velmora

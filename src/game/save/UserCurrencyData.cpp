@@ -1,0 +1,43 @@
+#include "game/save/UserCurrencyData.h"
+
+#include "engine/core/Format.h"
+#include "game/save/UserMainData.h"
+
+namespace velmora {
+
+RewardResult UserCurrencyData::Earn(CurrencyType type, std::int64_t amount) {
+    Change(type, amount);
+    return ResultOf(type, amount);
+}
+
+RewardResult UserCurrencyData::Consume(CurrencyType type, std::int64_t amount) {
+    Change(type, -amount);
+    return ResultOf(type, amount);
+}
+
+std::int64_t UserCurrencyData::GetCashBasedOnIdleEarnings(float hours) const {
+    return static_cast<std::int64_t>(static_cast<float>(Main().CurrentStage().IdleEarningsPerHour()) * hours);
+}
+
+RewardResult UserCurrencyData::EarnCashBasedOnIdleEarnings(float hours) {
+    return Earn(CurrencyType::Cash, GetCashBasedOnIdleEarnings(hours));
+}
+
+CurrencyProvider UserCurrencyData::GetCurrencyProvider(CurrencyType type) {
+    return {this, type};
+}
+
+void UserCurrencyData::Change(CurrencyType type, std::int64_t delta) {
+    const std::int64_t amount = _entity.Currencies[type] += delta;
+    OnChangeCurrency.Emit(type, amount, delta);
+
+    // Cash changes in nearly every frame, so it waits for the next write.
+    if (type != CurrencyType::Cash) MarkDirty();
+}
+
+RewardResult UserCurrencyData::ResultOf(CurrencyType type, std::int64_t amount) const {
+    const UserStageData* stage = StageOrNull();
+    return {ItemType::Currency, FormatValue(type), amount, stage ? stage->StageId() : ""};
+}
+
+} // namespace velmora

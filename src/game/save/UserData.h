@@ -1,0 +1,79 @@
+#pragma once
+
+#include "game/save/UserDataSummary.h"
+#include "game/save/UserMainData.h"
+
+#include <filesystem>
+
+namespace velmora {
+
+class SaveDisk;
+
+/// The player's save: the current tree of records, and its way to and from the file.
+namespace UserData {
+
+/// A new player's tree until `LoadData` has run. No tree or record is freed before the run ends, so a scene that still
+/// holds the records from before an import or a prestige does no harm.
+UserMainData& Main();
+
+template <class T>
+T& GetFromMain() {
+    return Main().GetFromMain<T>();
+}
+
+/// The current stage's `UserStageLevelData` or `UserCurrencyData`.
+template <class T>
+T& GetFromStage() {
+    return Main().CurrentStage().GetFromStage<T>();
+}
+
+/// Cash belongs to a stage, by default the current one. Every other currency is player-wide.
+CurrencyProvider GetCurrencyProvider(CurrencyType type, std::string_view stageId = {});
+
+/// Keeps the save in the folder; without this call it stays in memory. Throws, with a message for the player, when
+/// another game is using the folder, so call it before anything else is written there. Nothing is saved until a load
+/// has succeeded.
+void UseDataDirectory(const std::filesystem::path& folder);
+void UseDisk(std::unique_ptr<SaveDisk> disk);
+
+/// For runs faster than real time: `SaveIfDirty` writes at most once in so many seconds of the frame clock.
+void SetMinWriteInterval(double seconds);
+
+/// Loads the save, or the backup when only that exists, or else keeps the current tree; then writes both files.
+/// An unreadable file throws and changes nothing.
+void LoadData();
+
+/// After `LoadData` has failed: loads the backup and keeps the unreadable save under another name. False, with nothing
+/// changed, when there is no good backup.
+bool TryLoadBackup();
+
+/// Starts a new player, and keeps the unreadable files under other names.
+void StartAnew();
+
+/// Writes the save now. A failure is logged and leaves the previous save whole.
+void SaveData();
+void SaveIfDirty();
+
+/// Why the last write failed; empty when it succeeded.
+const std::string& LastWriteError();
+
+/// The save text of a tree. Empty, with an error logged, while there is no save file.
+std::optional<std::string> ExportUserDataToByteArray(const UserMainData& mainData);
+
+/// Makes the bytes the player's save; the caller then reloads the stage. Throws and changes nothing when they are bad
+/// or cannot be written.
+void OverwriteUserDataFromByteArray(std::string_view bytes);
+
+/// An initialised tree that is not the current one. Throws for bad bytes.
+std::unique_ptr<UserMainData> GetUserDataFromBytes(std::string_view bytes);
+
+UserDataSummary GetUserDataSummary();
+UserDataSummary GetUserDataSummary(std::string_view bytes);
+
+std::string Encrypt(const UserMainData& mainData);
+
+/// The tree is not initialised yet.
+std::unique_ptr<UserMainData> Decrypt(std::string_view saveText);
+
+} // namespace UserData
+} // namespace velmora

@@ -1,0 +1,260 @@
+#include "game/save/UserDataConverter.h"
+
+#include "engine/core/Format.h"
+#include "engine/core/Log.h"
+#include "game/save/UserMainData.h"
+#include "game/tables/StageLevelTable.h"
+
+#include <boost/describe.hpp>
+#include <boost/mp11/algorithm.hpp>
+#include <nlohmann/json.hpp>
+
+namespace velmora::UserDataConverter {
+namespace {
+
+namespace describe = boost::describe;
+using boost::mp11::mp_for_each;
+using Json = nlohmann::ordered_json;
+
+/// Far more than a save needs. Copying a parsed value recurses, so an endless nesting would overflow the stack.
+constexpr int MaxDepth = 32;
+
+template <class T>
+using Fields = describe::describe_members<T, describe::mod_any_access>;
+
+template <class T>
+concept Record = requires(const T& record) { record.Entity(); };
+
+template <class T>
+concept Map = requires { typename T::mapped_type; };
+
+template <class T>
+concept List = std::same_as<T, std::vector<typename T::value_type>>;
+
+template <class T>
+concept Owner = std::same_as<T, std::unique_ptr<typename T::element_type>>;
+
+template <class T>
+concept TimeValue = std::same_as<T, DateTime> || std::same_as<T, TimeSpan>;
+
+void Require(bool condition, const char* expected) {
+    if (!condition) throw SaveFormatError(fmt::format("expected {}", expected));
+}
+
+/// Keys are known to differ, which spares the search that inserting would make.
+void Append(Json& object, std::string key, Json value) {
+    object.get_ref<Json::object_t&>().emplace_back(std::move(key), std::move(value));
+}
+
+/// A full object would copy all of its members in order to grow.
+Json ObjectWithRoomFor(std::size_t size) {
+    Json object = Json::object();
+    object.get_ref<Json::object_t&>().reserve(size);
+    return object;
+}
+
+template <class T>
+Json Write(const T& value) {
+    if constexpr (std::is_floating_point_v<T>) {
+        // JSON has no such number, and a save that held one would never load again.
+        Require(std::isfinite(value), "a finite number");
+        return value;
+    } else if constexpr (std::is_integral_v<T>) {
+        return value;
+    } else if constexpr (std::is_enum_v<T>) {
+        return static_cast<int>(value);
+    } else if constexpr (std::same_as<T, std::string>) {
+        return value.empty() ? Json() : Json(value);
+    } else if constexpr (TimeValue<T>) {
+        return value.ToString();
+    } else if constexpr (Owner<T>) {
+        return Write(*value);
+    } else if constexpr (Record<T>) {
+        return Write(value.Entity());
+    } else if constexpr (List<T>) {
+        Json array = Json::array();
+        for (const auto& element : value) array.push_back(Write(element));
+        return array;
+    } else if constexpr (Map<T>) {
+        Json object = ObjectWithRoomFor(value.size());
+        for (const auto& [key, element] : value) Append(object, FormatValue(key), Write(element));
+        return object;
+    } else {
+        Json object = ObjectWithRoomFor(boost::mp11::mp_size<Fields<T>>::value);
+        mp_for_each<Fields<T>>([&](auto field) { Append(object, field.name, Write(value.*field.pointer)); });
+        if constexpr (std::same_as<T, RealTimeData>) Append(object, "Duration", Write(value.Duration()));
+        return object;
+    }
+}
+
+template <class T>
+void Read(const Json& json, T& value);
+
+/// An error gains the key, so that it ends up naming the whole path.
+template <class T>
+void ReadUnder(std::string_view key, const Json& json, T& value) {
+    try {
+        Read(json, value);
+    } catch (const SaveFormatError& error) {
+        throw SaveFormatError(fmt::format("{}: {}", key, error.what()));
+    }
+}
+
+template <class T>
+void ReadField(const Json& object, const char* key, T& value) {
+    Require(object.is_object(), "an object");
+    if (const auto found = object.find(key); found != object.end()) ReadUnder(key, *found, value);
+}
+
+template <class T>
+T ReadInteger(const Json& json) {
+    Require(json.is_number_integer(), "an integer");
+    Require(json.is_number_unsigned() ? std::in_range<T>(json.get<std::uint64_t>())
+                                      : std::in_range<T>(json.get<std::int64_t>()),
+            "a smaller integer");
+    return json.get<T>();
+}
+
+/// By its name or its number.
+template <class T>
+T ParseEnum(std::string_view text) {
+    std::optional<T> value;
+    mp_for_each<describe::describe_enumerators<T>>([&](auto member) {
+        if (text == member.name || text == std::to_string(static_cast<int>(member.value))) value = member.value;
+    });
+    Require(value.has_value(), "a known choice");
+    return *value;
+}
+
+template <Map T>
+void ReadMap(const Json& json, T& map) {
+    Require(json.is_object(), "an object");
+    for (const auto& [key, element] : json.get_ref<const Json::object_t&>()) {
+        typename T::mapped_type value{};
+        ReadUnder(key, element, value);
+        if constexpr (std::is_enum_v<typename T::key_type>)
+            map.insert_or_assign(ParseEnum<typename T::key_type>(key), std::move(value));
+        else
+            map.insert_or_assign(key, std::move(value));
+    }
+}
+
+template <class T>
+void Read(const Json& json, T& value) {
+    if constexpr (std::same_as<T, bool>) {
+        Require(json.is_boolean(), "true or false");
+        value = json.get<bool>();
+    } else if constexpr (std::is_floating_point_v<T>) {
+        Require(json.is_number() && std::abs(json.get<double>()) <= std::numeric_limits<T>::max(), "a number");
+        value = json.get<T>();
+    } else if constexpr (std::is_integral_v<T>) {
+        value = ReadInteger<T>(json);
+    } else if constexpr (std::is_enum_v<T>) {
+        value = ParseEnum<T>(std::to_string(ReadInteger<int>(json)));
+    } else if constexpr (std::same_as<T, std::string>) {
+        Require(json.is_string() || json.is_null(), "a text");
+        value = json.is_null() ? "" : json.get<std::string>();
+    } else if constexpr (TimeValue<T>) {
+        const auto parsed = json.is_string() ? T::Parse(json.get_ref<const std::string&>()) : std::nullopt;
+        Require(parsed.has_value(), "a date or a duration");
+        value = *parsed;
+    } else if constexpr (Owner<T>) {
+        value = std::make_unique<typename T::element_type>();
+        Read(json, *value);
+    } else if constexpr (Record<T>) {
+        std::remove_cvref_t<decltype(value.Entity())> entity;
+        Read(json, entity);
+        value.SetEntity(std::move(entity));
+    } else if constexpr (List<T>) {
+        Require(json.is_array(), "an array");
+        for (const Json& element : json) Read(element, value.emplace_back());
+    } else if constexpr (Map<T>) {
+        ReadMap(json, value);
+    } else {
+        mp_for_each<Fields<T>>([&](auto field) { ReadField(json, field.name, value.*field.pointer); });
+    }
+}
+
+Json Parse(std::string_view text) {
+    try {
+        return Json::parse(text, [](int depth, Json::parse_event_t, Json&) {
+            Require(depth <= MaxDepth, "less nesting");
+            return true;
+        });
+    } catch (const Json::exception& error) {
+        throw SaveFormatError(error.what());
+    }
+}
+
+const Json& Member(const Json& object, const std::string& key) {
+    if (!object.contains(key)) throw SaveFormatError(fmt::format("expected \"{}\"", key));
+    return object[key];
+}
+
+template <class T>
+void ReadRequired(const Json& object, const char* key, T& value) {
+    ReadUnder(key, Member(object, key), value);
+}
+
+void FillPlayerSummary(const Json& root, UserDataSummary& summary) {
+    const Json& profile = Member(root, "userProfileData");
+    ReadRequired(profile, "Pid", summary.Pid);
+    ReadRequired(profile, "AppVersion", summary.Version);
+    ReadRequired(profile, "Revision", summary.Revision);
+
+    const Json& growth = Member(root, "userGrowthData");
+    ReadRequired(growth, "AbilityLevel", summary.AbilityLevel);
+    ReadRequired(growth, "EquippingSkinId", summary.EquippingSkinId);
+
+    const Json& time = Member(root, "userTimeData");
+    ReadRequired(time, "LastConnectedTimeTicks", summary.LastSavedTime);
+    ReadRequired(time, "PlaytimeSec", summary.PlaytimeSec);
+
+    CurrencyDataEntity purse;
+    ReadRequired(root, "userCurrencyData", purse);
+    summary.GemAmount = purse.Currencies[CurrencyType::Gem];
+}
+
+void FillStageSummary(const Json& root, UserDataSummary& summary) {
+    ReadRequired(root, "highestStageId", summary.HighestStageId);
+    const Json& level = Member(Member(Member(root, "stageDataById"), summary.HighestStageId), "userStageLevelData");
+    int prestigeCount = 0;
+    ReadRequired(level, "PrestigeCount", prestigeCount);
+    ReadRequired(level, "Exp", summary.HighestStageExp);
+    summary.HighestStageLevel =
+        StageLevelTable::Instance().GetLevelByExp(summary.HighestStageId, prestigeCount, summary.HighestStageExp);
+}
+
+} // namespace
+
+std::string WriteJson(const UserMainData& mainData) {
+    return Write(mainData).dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+std::unique_ptr<UserMainData> ReadJson(std::string_view json) {
+    std::unique_ptr<UserMainData> tree;
+    Read(Parse(json), tree);
+    return tree;
+}
+
+UserDataSummary ReadSummary(std::string_view json) {
+    const Json root = Parse(json);
+    UserDataSummary summary;
+    FillStageSummary(root, summary);
+    try {
+        FillPlayerSummary(root, summary);
+    } catch (const SaveFormatError& error) {
+        Log::Error("UserDataSummary 읽기 오류: {}", error.what());
+        throw;
+    }
+    Log::Info("UserDataSummary 읽기 완료");
+    return summary;
+}
+
+std::vector<Reward> ReadRewards(std::string_view json) {
+    std::vector<Reward> rewards;
+    Read(Parse(json), rewards);
+    return rewards;
+}
+
+} // namespace velmora::UserDataConverter

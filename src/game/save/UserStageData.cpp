@@ -1,0 +1,248 @@
+#include "game/save/UserStageData.h"
+
+#include "game/foundation/ServerTime.h"
+#include "game/progression/IdleEarningsStatCalculator.h"
+#include "game/progression/StatSystem.h"
+#include "game/save/UserMainData.h"
+#include "game/tables/IdleEarningsUpgradeTable.h"
+#include "game/tables/StageInfoTable.h"
+
+#include <fmt/format.h>
+
+namespace velmora {
+namespace {
+
+template <class T>
+T* Find(const SavedMap<std::unique_ptr<T>>& records, std::string_view id) {
+    const auto found = records.find(id);
+    return found != records.end() ? found->second.get() : nullptr;
+}
+
+template <class T>
+std::vector<T*> ListOf(const SavedMap<std::unique_ptr<T>>& records) {
+    std::vector<T*> list;
+    for (const auto& [id, record] : records) list.push_back(record.get());
+    return list;
+}
+
+} // namespace
+
+template <class Visitor>
+void UserStageData::ForEachRecordMap(Visitor visit) {
+    visit(userGuestRoomDatas);
+    visit(userFacilityRoomDatas);
+    visit(userRestrictedRoomDatas);
+    visit(userUnlockFootholdDatas);
+    visit(userStockFacilityStateDatas);
+    visit(userUnitDatas);
+}
+
+template <class T>
+T& UserStageData::GetOrCreate(Records<T>& records, std::string_view id) {
+    std::unique_ptr<T>& record = EntryOf(records, id);
+    if (record) return *record;
+
+    record = std::make_unique<T>();
+    record->SetId(id);
+    record->Init(this);
+    // Merely looking at a foothold is no reason to write the save.
+    if (!std::is_same_v<T, UserUnlockFootholdData>) MarkDirty();
+    return *record;
+}
+
+void UserStageData::Init(UserDataRoot* root) {
+    UserRecord::Init(root);
+    userStageLevelData.Init(this);
+    userCurrencyData.Init(this);
+    ForEachRecordMap([this](const auto& records) {
+        for (const auto& [id, record] : records) {
+            record->SetId(id);
+            record->Init(this);
+        }
+    });
+}
+
+void UserStageData::SetupAfterInit() {
+    SetUpFirstRoom();
+    UpdateLastStageEnteredTime();
+}
+
+void UserStageData::SetUpFirstRoom() {
+    UserGuestRoomData& room = GetOrCreateGuestRoomData(Consts::DefaultRoomId, GuestRoomCategory);
+    room.SetLevel(1);
+    room.SetRoomDesignType(GuestRoomDesignType::NormalA);
+}
+
+void UserStageData::SetDirty(bool isDirty) {
+    Main().SetDirty(isDirty);
+}
+
+void UserStageData::UnlockStage() {
+    isUnlock = true;
+    isNew = true;
+    ClearSavedIdleEarnings();
+}
+
+void UserStageData::ClearForPrestige() {
+    ForEachRecordMap([this](auto& records) {
+        for (auto entry = records.begin(); entry != records.end(); ++entry)
+            _retiredRecords.push_back(std::move(entry.value()));
+        records.clear();
+    });
+    userBillStackAmounts.clear();
+    areasUnlocked.clear();
+    SetRoomServiceAvailable(false);
+    SetUpFirstRoom();
+}
+
+UserGuestRoomData& UserStageData::GetOrCreateGuestRoomData(std::string_view id, std::string_view category) {
+    auto& room = GetOrCreate(userGuestRoomDatas, id);
+    room.SetRoomCategory(category);
+    return room;
+}
+
+UserFacilityRoomData& UserStageData::GetOrCreateFacilityRoomData(std::string_view id, std::string_view category) {
+    auto& room = GetOrCreate(userFacilityRoomDatas, id);
+    room.SetRoomCategory(category);
+    return room;
+}
+
+UserRestrictedRoomData& UserStageData::GetOrCreateRestrictedRoomData(std::string_view id, std::string_view category) {
+    auto& room = GetOrCreate(userRestrictedRoomDatas, id);
+    room.SetRoomCategory(category);
+    return room;
+}
+
+UserGuestRoomData* UserStageData::TryGetGuestRoomData(std::string_view id) const {
+    return Find(userGuestRoomDatas, id);
+}
+
+UserFacilityRoomData* UserStageData::TryGetFacilityRoomData(std::string_view id) const {
+    return Find(userFacilityRoomDatas, id);
+}
+
+UserRestrictedRoomData* UserStageData::TryGetRestrictedRoomData(std::string_view id) const {
+    return Find(userRestrictedRoomDatas, id);
+}
+
+IUserRoomDataBase* UserStageData::TryGetRoomData(std::string_view id) const {
+    if (auto* room = TryGetGuestRoomData(id)) return room;
+    if (auto* room = TryGetFacilityRoomData(id)) return room;
+    return TryGetRestrictedRoomData(id);
+}
+
+std::vector<IUserRoomDataBase*> UserStageData::GetRoomDataList() const {
+    std::vector<IUserRoomDataBase*> rooms;
+    for (const auto& [id, room] : userGuestRoomDatas) rooms.push_back(room.get());
+    for (const auto& [id, room] : userFacilityRoomDatas) rooms.push_back(room.get());
+    for (const auto& [id, room] : userRestrictedRoomDatas) rooms.push_back(room.get());
+    return rooms;
+}
+
+std::vector<UserFacilityRoomData*> UserStageData::GetFacilityRoomDatas() const {
+    return ListOf(userFacilityRoomDatas);
+}
+
+std::vector<UserFacilityRoomData*> UserStageData::GetUnlockedFacilityRoomDatasByType(std::string_view category) const {
+    auto rooms = GetFacilityRoomDatas();
+    std::erase_if(rooms, [&](const auto* room) {
+        return room->Level() <= 0 || room->RoomCategory().empty() || room->RoomCategory() != category;
+    });
+    return rooms;
+}
+
+bool UserStageData::IsAnyUnlockedFacilityRoom(std::string_view category) const {
+    return !GetUnlockedFacilityRoomDatasByType(category).empty();
+}
+
+UserUnlockFootholdData& UserStageData::GetUnlockFootholdDataById(std::string_view id) {
+    return GetOrCreate(userUnlockFootholdDatas, id);
+}
+
+std::vector<UserUnlockFootholdData*> UserStageData::GetUnlockFootholdDataList() const {
+    return ListOf(userUnlockFootholdDatas);
+}
+
+UserUnitData& UserStageData::GetOrCreateUnitData(std::string_view id, std::string_view category) {
+    auto& unit = GetOrCreate(userUnitDatas, id);
+    unit.SetUnitCategory(category);
+    return unit;
+}
+
+std::optional<int> UserStageData::TryGetUnitLevel(std::string_view id) const {
+    const UserUnitData* unit = Find(userUnitDatas, id);
+    return unit ? std::optional(unit->Level()) : std::nullopt;
+}
+
+int UserStageData::GetUnlockedUnitCount(std::string_view category) const {
+    return static_cast<int>(std::ranges::count_if(ListOf(userUnitDatas), [&](const auto* unit) {
+        return unit->Level() > 0 && !unit->UnitCategory().empty() && unit->UnitCategory() == category;
+    }));
+}
+
+std::string UserStageData::GetStockFacilityStateDataId(std::string_view roomId, int index) {
+    return fmt::format("{}_Facility_{}", roomId, index);
+}
+
+UserStockFacilityStateData& UserStageData::GetOrCreateStockFacilityStateData(std::string_view roomId, int index) {
+    return GetOrCreate(userStockFacilityStateDatas, GetStockFacilityStateDataId(roomId, index));
+}
+
+void UserStageData::UnlockArea(std::string_view id) {
+    if (std::exchange(EntryOf(areasUnlocked, id), true)) return;
+    MarkDirty();
+    Main().GetFromMain<UserQuestData>().AddAchieved(DailyMissionType::ReachNewArea);
+}
+
+void UserStageData::SetRoomServiceAvailable(bool isAvailable) {
+    if (std::exchange(isRoomServiceAvailable, isAvailable) != isAvailable) MarkDirty();
+}
+
+void UserStageData::UpdateRoomServiceFulfilledTimeTicks() {
+    lastRoomServiceFulfilledTimeTicks = ServerTime::Now().Ticks();
+    MarkDirty();
+}
+
+void UserStageData::UpdateLastStageEnteredTime() {
+    lastStageEnteredTimeTicks = ServerTime::Now().Ticks();
+    MarkDirty();
+}
+
+std::int64_t UserStageData::IdleEarningsPerHour() const {
+    return StatSystem::GetValueToLong(StatType::IdleEarnings, IdleEarningsStatParam{this});
+}
+
+float UserStageData::MaxIdleEarnings() const {
+    return static_cast<float>(StageInfoTable::Instance().GetDataById(stageId).MaxIdleEarnings +
+                              IdleEarningsStatCalculator::GetIdleEarningsUpgradeAddition(*this));
+}
+
+void UserStageData::UpdateIdleEarnings() {
+    if (!isUnlock) return;
+    if (isNew) return ClearSavedIdleEarnings();
+
+    const DateTime now = ServerTime::Now();
+    const double elapsedSeconds = (now - DateTime(lastIdleEarningsCalculatedTime)).TotalSeconds();
+    // The last update lies in the future when the clock has been put back.
+    if (elapsedSeconds >= 0) {
+        const double addition = std::trunc(elapsedSeconds / 3600 * static_cast<double>(IdleEarningsPerHour()));
+        savedIdleEarnings = std::min(savedIdleEarnings + static_cast<float>(addition), MaxIdleEarnings());
+    }
+    lastIdleEarningsCalculatedTime = now.Ticks();
+    MarkDirty();
+}
+
+void UserStageData::ClearSavedIdleEarnings() {
+    savedIdleEarnings = 0;
+    lastIdleEarningsCalculatedTime = ServerTime::Now().Ticks();
+    MarkDirty();
+}
+
+void UserStageData::SetUpgradedIdleEarningsAddition(std::string_view upgradeName) {
+    if (!IdleEarningsUpgradeTable::Instance().GetDataByStageIdAndUpgradeName(stageId, upgradeName)) return;
+    EntryOf(idleEarningsUpgraded, upgradeName) = true;
+    MarkDirty();
+    UpdateIdleEarnings();
+}
+
+} // namespace velmora

@@ -1,0 +1,147 @@
+#pragma once
+
+#include "game/save/UserCurrencyData.h"
+#include "game/save/UserRoomData.h"
+#include "game/save/UserStageLevelData.h"
+#include "game/save/UserStockFacilityStateData.h"
+#include "game/save/UserUnitData.h"
+#include "game/save/UserUnlockFootholdData.h"
+
+namespace velmora {
+
+/// The saved state of one hotel. A category is given as the name of its tag.
+class UserStageData : public UserDataRoot {
+public:
+    void Init(UserDataRoot* root) override;
+
+    /// Opens the first room of a stage that has just been created.
+    void SetupAfterInit();
+
+    /// A stage keeps no mark of its own: this is the main record's.
+    void SetDirty(bool isDirty) override;
+
+    /// The stage's `UserStageLevelData` or its `UserCurrencyData`.
+    template <class T>
+    T& GetFromStage() {
+        return std::get<T&>(std::tie(userStageLevelData, userCurrencyData));
+    }
+
+    const std::string& StageId() const { return stageId; }
+    void SetId(std::string_view id) { stageId = id; }
+    bool IsUnlock() const { return isUnlock; }
+    void UnlockStage();
+
+    /// A stage is new from its unlock until it is first played.
+    bool IsNew() const { return isNew; }
+    void SetIsNew(bool value) { isNew = value; }
+
+    /// Takes the hotel back to its first room. Cash, experience and idle earnings stay.
+    void ClearForPrestige();
+
+    UserGuestRoomData& GetOrCreateGuestRoomData(std::string_view id, std::string_view category);
+    UserFacilityRoomData& GetOrCreateFacilityRoomData(std::string_view id, std::string_view category);
+    UserRestrictedRoomData& GetOrCreateRestrictedRoomData(std::string_view id, std::string_view category);
+
+    /// Null when there is no such record.
+    UserGuestRoomData* TryGetGuestRoomData(std::string_view id) const;
+    UserFacilityRoomData* TryGetFacilityRoomData(std::string_view id) const;
+    UserRestrictedRoomData* TryGetRestrictedRoomData(std::string_view id) const;
+    IUserRoomDataBase* TryGetRoomData(std::string_view id) const;
+
+    /// Guest rooms, then facility rooms, then staff-only rooms.
+    std::vector<IUserRoomDataBase*> GetRoomDataList() const;
+    std::vector<UserFacilityRoomData*> GetFacilityRoomDatas() const;
+    std::vector<UserFacilityRoomData*> GetUnlockedFacilityRoomDatasByType(std::string_view category) const;
+    bool IsAnyUnlockedFacilityRoom(std::string_view category) const;
+
+    /// Creates the record when it is missing.
+    UserUnlockFootholdData& GetUnlockFootholdDataById(std::string_view id);
+    std::vector<UserUnlockFootholdData*> GetUnlockFootholdDataList() const;
+
+    UserUnitData& GetOrCreateUnitData(std::string_view id, std::string_view category);
+    std::optional<int> TryGetUnitLevel(std::string_view id) const;
+    int GetUnlockedUnitCount(std::string_view category) const;
+
+    static std::string GetStockFacilityStateDataId(std::string_view roomId, int index);
+    UserStockFacilityStateData& GetOrCreateStockFacilityStateData(std::string_view roomId, int index);
+
+    std::int64_t GetBillStackAmountById(std::string_view id) const { return ValueOf(userBillStackAmounts, id); }
+    void SetBillStackAmount(std::string_view id, std::int64_t amount) { EntryOf(userBillStackAmounts, id) = amount; }
+
+    bool IsAreaUnlocked(std::string_view id) { return EntryOf(areasUnlocked, id); }
+    void UnlockArea(std::string_view id);
+
+    bool IsRoomServiceAvailable() const { return isRoomServiceAvailable; }
+    void SetRoomServiceAvailable(bool isAvailable);
+    std::int64_t LastRoomServiceFulfilledTimeTicks() const { return lastRoomServiceFulfilledTimeTicks; }
+    void UpdateRoomServiceFulfilledTimeTicks();
+
+    std::int64_t LastStageEnteredTimeTicks() const { return lastStageEnteredTimeTicks; }
+    void UpdateLastStageEnteredTime();
+    double PlaytimeSec() const { return playtimeSec; }
+    void AddPlaytimeSec(float delta) { playtimeSec += delta; }
+    std::int64_t TotalUnlockCount() const { return totalUnlockCount; }
+    void AddTotalUnlockCount(int unlockCount) { totalUnlockCount += unlockCount; }
+
+    /// The idle earnings grow only in `UpdateIdleEarnings`, by the time since its last call, up to the cap.
+    float SavedIdleEarnings() const { return savedIdleEarnings; }
+    std::int64_t LastIdleEarningsCalculatedTime() const { return lastIdleEarningsCalculatedTime; }
+    std::int64_t IdleEarningsPerHour() const;
+    float MaxIdleEarnings() const;
+    void UpdateIdleEarnings();
+    void ClearSavedIdleEarnings();
+
+    const SavedMap<bool>& IdleEarningsUpgraded() const { return idleEarningsUpgraded; }
+
+    /// Ignored for a name that is not one of this stage's upgrades. Takes no price.
+    void SetUpgradedIdleEarningsAddition(std::string_view upgradeName);
+
+    int PrestigeCount() const { return userStageLevelData.PrestigeCount(); }
+
+private:
+    template <class T>
+    using Records = SavedMap<std::unique_ptr<T>>;
+
+    template <class T>
+    T& GetOrCreate(Records<T>& records, std::string_view id);
+
+    template <class Visitor>
+    void ForEachRecordMap(Visitor visit);
+
+    void SetUpFirstRoom();
+
+    std::string stageId;
+    bool isUnlock = false;
+    bool isNew = false;
+    UserStageLevelData userStageLevelData;
+    UserCurrencyData userCurrencyData;
+    Records<UserGuestRoomData> userGuestRoomDatas;
+    Records<UserFacilityRoomData> userFacilityRoomDatas;
+    Records<UserRestrictedRoomData> userRestrictedRoomDatas;
+    Records<UserUnlockFootholdData> userUnlockFootholdDatas;
+    Records<UserStockFacilityStateData> userStockFacilityStateDatas;
+    Records<UserUnitData> userUnitDatas;
+    SavedMap<std::int64_t> userBillStackAmounts;
+    SavedMap<bool> areasUnlocked;
+    std::int64_t lastStageEnteredTimeTicks = 0;
+    std::int64_t lastRoomServiceFulfilledTimeTicks = 0;
+    SavedMap<bool> idleEarningsUpgraded;
+    float savedIdleEarnings = 0;
+    std::int64_t lastIdleEarningsCalculatedTime = 0;
+    bool isRoomServiceAvailable = false;
+    std::int64_t totalUnlockCount = 0;
+    double playtimeSec = 0;
+
+    /// What a prestige took out of the save. The scene goes on using these until it has been reloaded.
+    std::vector<std::unique_ptr<UserRecord>> _retiredRecords;
+
+    BOOST_DESCRIBE_CLASS(UserStageData, (), (), (),
+                         (stageId, isUnlock, isNew, userStageLevelData, userCurrencyData, userGuestRoomDatas,
+                          userFacilityRoomDatas, userRestrictedRoomDatas, userUnlockFootholdDatas,
+                          userStockFacilityStateDatas, userUnitDatas, userBillStackAmounts, areasUnlocked,
+                          lastStageEnteredTimeTicks, lastRoomServiceFulfilledTimeTicks, idleEarningsUpgraded,
+                          savedIdleEarnings, lastIdleEarningsCalculatedTime, isRoomServiceAvailable, totalUnlockCount,
+                          playtimeSec))
+};
+
+} // namespace velmora

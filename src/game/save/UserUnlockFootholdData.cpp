@@ -1,0 +1,35 @@
+#include "game/save/UserUnlockFootholdData.h"
+
+#include "engine/core/Math.h"
+#include "game/foundation/GlobalEvents.h"
+#include "game/save/UserStageData.h"
+#include "game/tables/FootholdTable.h"
+
+#include <fmt/format.h>
+
+namespace velmora {
+
+std::int64_t UserUnlockFootholdData::Price() const {
+    UserStageData& stage = Stage();
+    const auto* row = FootholdTable::Instance().GetDataByStageIdAndFootholdId(stage.StageId(), Id());
+    if (!row) throw std::out_of_range(fmt::format("{} has no row for {}", stage.StageId(), Id()));
+    return RoundToInt(static_cast<float>(row->Price) * stage.GetFromStage<UserStageLevelData>().PriceMultiplier());
+}
+
+void UserUnlockFootholdData::PayToFoothold(std::int64_t amount) {
+    if (IsAlreadyFullPaid()) return;
+    _entity.AmountPaid += std::min(amount, RemainingPrice());
+    MarkDirty();
+}
+
+void UserUnlockFootholdData::UnlockFoothold() {
+    GlobalEventSystem::SendMessage(EventUnlockFoothold{Id()});
+    OnUnlockFoothold.Emit();
+}
+
+float UserUnlockFootholdData::VisualFillAmount() const {
+    const std::int64_t price = Price();
+    return price > 0 ? static_cast<float>(AmountPaid() - _frozenAmount) / static_cast<float>(price) : 1;
+}
+
+} // namespace velmora
