@@ -34,7 +34,7 @@ public:
 
     /// A load that fails keeps nothing, so the next use tries again.
     static const TTable& Instance() {
-        if (!Cached()) Install(LoadBinary());
+        if (!Cached()) Install(RowsFromCells<Data>(detail::LoadTableFile(Schema())));
         return *Cached();
     }
 
@@ -107,12 +107,6 @@ private:
     static constexpr auto KeyColumn = KeyMember::pointer;
 
     static std::unique_ptr<TTable>& Cached() { return PerRun<std::unique_ptr<TTable>>(); }
-
-    static std::vector<Data> LoadBinary() {
-        std::vector<Data> rows;
-        for (CellRow& cells : detail::LoadTableFile(Schema())) rows.push_back(RowFromCells<Data>(std::move(cells)));
-        return rows;
-    }
 
     std::vector<Data> _datas;
     std::map<ColumnValue<Data, KeyMember>, const Data*, std::less<>> _keyToData;

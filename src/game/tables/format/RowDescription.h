@@ -52,6 +52,14 @@ Row RowFromCells(CellRow cells) {
     return row;
 }
 
+template <class Row>
+std::vector<Row> RowsFromCells(std::vector<CellRow> cellRows) {
+    std::vector<Row> rows;
+    rows.reserve(cellRows.size());
+    for (CellRow& cells : cellRows) rows.push_back(RowFromCells<Row>(std::move(cells)));
+    return rows;
+}
+
 /// For a row of texts only: the column of that name, or null.
 template <class Row>
 std::string Row::*TextColumnNamed(std::string_view name) {
