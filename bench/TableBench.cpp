@@ -12,7 +12,8 @@ void LoadLanguageTable(benchmark::State& state) {
     const TableSchema schema = LanguagesTable::Schema();
     std::vector<CellRow> cells;
     for (int i = 0; i < 1000; ++i) {
-        cells.emplace_back(schema.columns.size(), fmt::format("A sentence of the usual length, with the number {}.", i));
+        cells.emplace_back(schema.columns.size(),
+                           fmt::format("A sentence of the usual length, with the number {}.", i));
         cells.back().front() = fmt::format("PopupMessage_{}", i);
     }
     const auto file = Files::ProgramFolder() / "bench-languages";

@@ -20,15 +20,18 @@ std::vector<CellRow> Read(const std::string& text) {
 }
 
 TEST_F(SheetTest, ReadsWhatEditorsAndSpreadsheetsWrite) {
-    EXPECT_EQ(Read("\xEF\xBB\xBF" + Head + "\r\n a , CashPerHour,\"x, \"\"y\"\"\",1.5,-2,SessionTime\r\nb,SpeedBoost,1\\n2,0,1e3,RealTime"),
+    EXPECT_EQ(Read("\xEF\xBB\xBF" + Head +
+                   "\r\n a , CashPerHour,\"x, \"\"y\"\"\",1.5,-2,SessionTime\r\nb,SpeedBoost,1\\n2,0,1e3,RealTime"),
               (std::vector<CellRow>{{"a"s, 1, "x, \"y\""s, 1.5F, -2.0, 1}, {"b"s, 0, "1\n2"s, 0.0F, 1000.0, 0}}));
 }
 
 TEST_F(SheetTest, AFaultGivesItsLineAndColumn) {
     const std::string good = "a,SpeedBoost,\"two\nlines\",1,1,RealTime\n\n";
     const std::pair<std::string, const char*> cases[] = {
-        {Head + good + "b,Speed,,1,1,RealTime", "Buff.csv:8: column 2 (BuffType): \"Speed\" is not a member of BuffType (SpeedBoost,"},
-        {Head + "b,SpeedBoost,,1x,,RealTime", ":5: column 4 (BuffAmount): \"1x\" is not a number of type float\nBuff.csv:5: column 5"},
+        {Head + good + "b,Speed,,1,1,RealTime",
+         "Buff.csv:8: column 2 (BuffType): \"Speed\" is not a member of BuffType (SpeedBoost,"},
+        {Head + "b,SpeedBoost,,1x,,RealTime",
+         ":5: column 4 (BuffAmount): \"1x\" is not a number of type float\nBuff.csv:5: column 5"},
         {Head + "b,SpeedBoost,,nan,1,RealTime", ":5: column 4"},
         {Head + "b,SpeedBoost,,1e99,1,RealTime", ":5: column 4"},
         {Head + good + good, ":8: column 1 (Id): the key \"a\" is also on line 5"},
@@ -40,7 +43,8 @@ TEST_F(SheetTest, AFaultGivesItsLineAndColumn) {
         {"", ":1: a sheet begins with four lines"},
     };
     for (const auto& sheet : cases)
-        EXPECT_THAT([&] { Read(sheet.first); }, testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr(sheet.second)));
+        EXPECT_THAT([&] { Read(sheet.first); },
+                    testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr(sheet.second)));
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 namespace velmora::BuildSettings {
 
 extern const std::string_view Version;
+extern const std::string_view BuildNumber;
 extern const std::string_view TablePassword;
 extern const std::string_view SaveKey;
 extern const std::string_view UploadToken;

@@ -40,6 +40,7 @@ public:
 
     /// Forgets the asset; it goes when its last user lets go of it.
     void Release(std::string_view address);
+    void ReleaseAll() { _loaded.clear(); }
 
     /// The addresses of the documents that carry the label, or just `key` when that is a document's address.
     std::vector<std::string> Locate(std::string_view key) const;

@@ -5,6 +5,9 @@
 
 namespace velmora {
 
+struct DataNode;
+class DataReader;
+
 /// The id or the category of something in a hotel. Tags of one name are the same tag, and content writes just the name.
 struct Tag {
     Tag() = default;
@@ -12,6 +15,7 @@ struct Tag {
     Tag(const char* name) : Name(name) {}
 
     bool operator==(const Tag&) const = default;
+    void ReadFrom(const DataNode& node, const DataReader& reader);
 
     std::string Name;
 };

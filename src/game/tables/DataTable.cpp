@@ -3,15 +3,23 @@
 #include "engine/core/BuildSettings.h"
 #include "engine/core/Files.h"
 #include "engine/core/Time.h"
+#include "engine/scene/World.h"
 #include "game/tables/format/TableFile.h"
 
 #include <numeric>
 
 namespace velmora::detail {
+namespace {
+
+/// The tables and the save also work without a world, from the assets that were built with the program.
+std::string ReadResource(const std::string& path) {
+    return World::Exists() ? Assets().ReadResource(path) : Files::Read(Files::ProgramFolder() / "../assets" / path);
+}
+
+} // namespace
 
 std::vector<CellRow> LoadTableFile(const TableSchema& schema) {
-    const std::string bytes = Files::Read(Files::ProgramFolder() / "../assets" / TableFile::PathOf(schema));
-    return TableFile::Read(bytes, schema, BuildSettings::TablePassword);
+    return TableFile::Read(ReadResource(TableFile::PathOf(schema)), schema, BuildSettings::TablePassword);
 }
 
 std::vector<std::size_t> ShuffledPositions(std::size_t count, std::optional<int> seed) {

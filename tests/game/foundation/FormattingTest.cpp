@@ -12,10 +12,21 @@ using Translation::ISOCode;
 using FormattingTest = Test;
 
 TEST_F(FormattingTest, AmountsAreCutToThreeDigits) {
-    const std::pair<std::int64_t, const char*> cases[] = {
-        {0, "0"}, {999, "999"}, {1001, "1K"}, {1010, "1.01K"}, {1200, "1.2K"}, {1999, "1.99K"}, {10'000, "10K"},
-        {12'345, "12.3K"}, {100'000, "100K"}, {1'234'567, "1.23M"}, {999'999'999'999, "999B"},
-        {1'234'567'890'123, "1234B"}, {-999, "-999"}, {-1234, "-1.23K"}, {INT64_MIN, "-9223372036B"}};
+    const std::pair<std::int64_t, const char*> cases[] = {{0, "0"},
+                                                          {999, "999"},
+                                                          {1001, "1K"},
+                                                          {1010, "1.01K"},
+                                                          {1200, "1.2K"},
+                                                          {1999, "1.99K"},
+                                                          {10'000, "10K"},
+                                                          {12'345, "12.3K"},
+                                                          {100'000, "100K"},
+                                                          {1'234'567, "1.23M"},
+                                                          {999'999'999'999, "999B"},
+                                                          {1'234'567'890'123, "1234B"},
+                                                          {-999, "-999"},
+                                                          {-1234, "-1.23K"},
+                                                          {INT64_MIN, "-9223372036B"}};
     for (const auto& [amount, text] : cases) EXPECT_EQ(CommonExtends::GetLetterFormattedNumber(amount), text);
 
     EXPECT_EQ(CommonExtends::GetColorPriceAmountText(5, 5), "5");
@@ -26,7 +37,8 @@ TEST_F(FormattingTest, VersionsAndStageIdsRefuseWhatIsNoNumber) {
     EXPECT_EQ(CommonExtends::VersionStringToCode("1.20.3"), 1'020'003);
     EXPECT_EQ(CommonExtends::VersionStringToCode("1.1000"), 2000);
     EXPECT_EQ(TakeErrors().size(), 1U);
-    for (const char* version : {"", "1.", "1.x", "9.9.9.9"}) EXPECT_ANY_THROW(CommonExtends::VersionStringToCode(version)) << version;
+    for (const char* version : {"", "1.", "1.x", "9.9.9.9"})
+        EXPECT_ANY_THROW(CommonExtends::VersionStringToCode(version)) << version;
 
     EXPECT_EQ(StringUtils::GetNextStageId("Stage_009"), "Stage_010");
     EXPECT_ANY_THROW(StringUtils::GetNextStageId("Stage"));
@@ -48,8 +60,9 @@ TEST_F(FormattingTest, TextsFollowTheLanguageAndFallBackToTheirKey) {
 
 TEST_F(FormattingTest, DurationsShowTheirLargestUnits) {
     Translation::SetLocale(ISOCode::Default);
-    const std::tuple<int, const char*, const char*> cases[] = {{-5, "00:00", "-"},     {0, "00:00", "-"},
-        {59, "00:59", "59s"}, {90, "01:30", "1m"}, {3661, "1h 01m", "1h"}, {86'399, "23h 59m", "23h"}, {93'600, "1d 02h", "1d"}};
+    const std::tuple<int, const char*, const char*> cases[] = {
+        {-5, "00:00", "-"},     {0, "00:00", "-"},          {59, "00:59", "59s"},    {90, "01:30", "1m"},
+        {3661, "1h 01m", "1h"}, {86'399, "23h 59m", "23h"}, {93'600, "1d 02h", "1d"}};
     for (const auto& [seconds, twoUnits, oneUnit] : cases) {
         EXPECT_EQ(FormatUtil::GetFormattedTime(seconds), twoUnits);
         EXPECT_EQ(FormatUtil::GetLargestTimeUnitFormattedTime(seconds * TimeSpan::TicksPerSecond), oneUnit);
@@ -59,7 +72,8 @@ TEST_F(FormattingTest, DurationsShowTheirLargestUnits) {
 TEST_F(FormattingTest, BindingRemovesFromTheEnd) {
     const auto walk = [](int before, int after) {
         std::string steps;
-        DataUtil::Bind(before, after, [&](auto status, int i) { steps += fmt::format("{}{}", "KNR"[static_cast<int>(status)], i); });
+        DataUtil::Bind(before, after,
+                       [&](auto status, int i) { steps += fmt::format("{}{}", "KNR"[static_cast<int>(status)], i); });
         return steps;
     };
     EXPECT_EQ(walk(3, 1), "K0R2R1");

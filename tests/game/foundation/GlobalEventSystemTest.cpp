@@ -12,7 +12,8 @@ public:
     void Long(const EventStageUnlocked& event) { calls += event.StageId; }
 
 protected:
-    void Listen(const Referable& handler, std::string mark, std::function<void()> then = [] {}) {
+    void Listen(
+        const Referable& handler, std::string mark, std::function<void()> then = [] {}) {
         Bus::Subscribe<EventStageUnlocked>(handler, [=, this] {
             calls += mark;
             then();

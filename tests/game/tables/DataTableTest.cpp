@@ -19,7 +19,8 @@ std::vector<std::string> IdsOf(const auto& rows) {
 }
 
 TEST_F(DataTableTest, EveryTableLoadsFromTheBuild) {
-    ForEachTable([]<class Table>(std::type_identity<Table>) { EXPECT_NO_THROW(Table::Instance()) << Table::FileName(); });
+    ForEachTable(
+        []<class Table>(std::type_identity<Table>) { EXPECT_NO_THROW(Table::Instance()) << Table::FileName(); });
     EXPECT_EQ(CurrencyTable::Instance().GetDataByCurrencyType(CurrencyType::FishToken).Id, "FishToken");
     EXPECT_EQ(StockItemTable::Instance().Count(), 38);
 }
@@ -27,7 +28,8 @@ TEST_F(DataTableTest, EveryTableLoadsFromTheBuild) {
 TEST_F(DataTableTest, EveryTextHasEveryLanguageWithTheSamePlaceholders) {
     const std::regex placeholder(R"(\{\d+)");
     const auto placeholdersOf = [&](const std::string& text) {
-        return std::set<std::string>(std::sregex_token_iterator(text.begin(), text.end(), placeholder), std::sregex_token_iterator());
+        return std::set<std::string>(std::sregex_token_iterator(text.begin(), text.end(), placeholder),
+                                     std::sregex_token_iterator());
     };
     for (const auto& row : LanguagesTable::Instance())
         for (const auto& text : {row.Default, row.KOR, row.JPN, row.TWN, row.ESP, row.FRA, row.DEU}) {
@@ -41,8 +43,11 @@ TEST_F(DataTableTest, KeyFaultsNameTheTableAndTheKey) {
     EXPECT_THAT([] { BuffTable::Instance().GetDataById("speed"); },
                 ThrowsMessage<TableError>(HasSubstr("Table Buff: no row has the key \"speed\"")));
     EXPECT_THROW(BuffTable::Instance()[1], std::out_of_range);
-    EXPECT_THAT([] { CurrencyTable::Install({{CurrencyType::Gem}, {CurrencyType::Gem}}); },
-                ThrowsMessage<TableError>(HasSubstr("Table Currency: two rows have the key \"Gem\"")));
+    EXPECT_THAT(
+        [] {
+            CurrencyTable::Install({{CurrencyType::Gem}, {CurrencyType::Gem}});
+        },
+        ThrowsMessage<TableError>(HasSubstr("Table Currency: two rows have the key \"Gem\"")));
 }
 
 TEST_F(DataTableTest, DrawsReachEveryRow) {
@@ -59,8 +64,12 @@ TEST_F(DataTableTest, DrawsReachEveryRow) {
 }
 
 TEST_F(DataTableTest, LevelsFollowTheCurveOfThePrestige) {
-    StageLevelTable::Install({{1, "S", 3, 0, 400}, {2, "S", 1, 0, 100}, {3, "S", 2, 0, 250}, {4, "S", 4, 1, 600},
-                              {5, "S", 5, 1, 900}, {6, "Short", 1, 0, 10}});
+    StageLevelTable::Install({{1, "S", 3, 0, 400},
+                              {2, "S", 1, 0, 100},
+                              {3, "S", 2, 0, 250},
+                              {4, "S", 4, 1, 600},
+                              {5, "S", 5, 1, 900},
+                              {6, "Short", 1, 0, 10}});
     const auto& table = StageLevelTable::Instance();
     const struct {
         int prestige, exp, level, cap;
@@ -79,14 +88,20 @@ TEST_F(DataTableTest, LevelsFollowTheCurveOfThePrestige) {
 TEST_F(DataTableTest, PadsBuildTheirConditionsAndLinkWhatTheyOpen) {
     FootholdTable::Install({
         {.Id = "1", .StageId = "S", .FootholdId = "Pad_1", .FootholdType = FootholdType::Area, .LinkedId = "Bath"},
-        {.Id = "2", .StageId = "S", .FootholdId = "Pad_2", .LinkedId = "Bed", .ConditionType2 = ConditionType::Tutorial, .UnlockValue2 = "Shop"},
+        {.Id = "2",
+         .StageId = "S",
+         .FootholdId = "Pad_2",
+         .LinkedId = "Bed",
+         .ConditionType2 = ConditionType::Tutorial,
+         .UnlockValue2 = "Shop"},
         {.Id = "3", .StageId = "S", .FootholdId = "Pad_3", .LinkedId = "Bed"},
     });
     RoomTable::Install({{"Bath", "S", "Bath_0"}, {"Bed", "S", "Bed_0"}});
 
     const auto& rooms = RoomTable::Instance();
     EXPECT_EQ(rooms.GetUnlockableDataByFootholdId("S", "Pad_2"), &rooms[1]);
-    for (const char* pad : {"Pad_1", "Pad_3", "2", ""}) EXPECT_EQ(rooms.GetUnlockableDataByFootholdId("S", pad), nullptr) << pad;
+    for (const char* pad : {"Pad_1", "Pad_3", "2", ""})
+        EXPECT_EQ(rooms.GetUnlockableDataByFootholdId("S", pad), nullptr) << pad;
 
     EXPECT_TRUE(FootholdTable::Instance()[0].UnlockConditions.empty());
     const auto& conditions = FootholdTable::Instance()[1].UnlockConditions;
@@ -117,7 +132,8 @@ TEST_F(DataTableTest, CostumePartsAreFoundByNameAndCollectionsKeepTheirOrderInAT
     EXPECT_EQ(parts.GetPartSpriteNameByCostumeNameAndPart("Nobody", UnitCostumePart::Face), "");
     EXPECT_THROW(parts.GetPartSpriteNameByCostumeNameAndPart("Nobody", UnitCostumePart::Tail), TableError);
 
-    CostumeCollectionTable::Install({{.Id = "a", .DisplayOrder = 2}, {.Id = "b", .DisplayOrder = 1}, {.Id = "c", .DisplayOrder = 1}});
+    CostumeCollectionTable::Install(
+        {{.Id = "a", .DisplayOrder = 2}, {.Id = "b", .DisplayOrder = 1}, {.Id = "c", .DisplayOrder = 1}});
     EXPECT_THAT(IdsOf(CostumeCollectionTable::Instance().GetOrderedDatas()), ElementsAre("b", "c", "a"));
 }
 

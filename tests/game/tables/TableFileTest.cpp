@@ -1,8 +1,8 @@
+#include "game/tables/format/TableFile.h"
 #include "engine/core/Files.h"
 #include "game/tables/AllTables.h"
 #include "game/tables/format/CryptoAES.h"
 #include "game/tables/format/Nrbf.h"
-#include "game/tables/format/TableFile.h"
 #include "support/Test.h"
 
 namespace velmora {
@@ -43,7 +43,8 @@ std::string List(int size, int itemsId = 2) {
 }
 
 /// An area row with the id 3, up to its three cells.
-const std::string AreaRowHead = Bytes(Record::ClassWithMembers, 3, "DataTables.AreaTable+Data", 3, "Id", "StageId", "AreaId", 99);
+const std::string AreaRowHead =
+    Bytes(Record::ClassWithMembers, 3, "DataTables.AreaTable+Data", 3, "Id", "StageId", "AreaId", 99);
 
 std::string OneRow(const std::string& row) {
     return List(1) + Bytes(Record::ObjectArray, 2, 1) + row + End;
@@ -78,16 +79,17 @@ TEST_F(TableFileTest, TheOpensslCommandMakesTheSameCiphertext) {
     const std::string key = "5f4dcc3b5aa765d61d8327deb882cf99"; // The MD5 of "password".
     const auto hex = [](const std::string& text) { return fmt::format("{:02x}", fmt::join(text, "")); };
     Files::Write(TempFolder() / "plain", TableFile::WritePayload(sampleRows, RewardTable::Schema()));
-    const auto command = fmt::format("openssl enc -aes-256-cbc -K {} -iv {} -in '{2}/plain' -out '{2}/encrypted'", hex(key),
-                                     hex(key.substr(0, 16)), TempFolder().string());
+    const auto command = fmt::format("openssl enc -aes-256-cbc -K {0} -iv {1} -in '{2}/plain' -out '{2}/encrypted'",
+                                     hex(key), hex(key.substr(0, 16)), TempFolder().string());
     ASSERT_EQ(std::system(command.c_str()), 0);
     EXPECT_EQ(TableFile::Write(sampleRows, RewardTable::Schema(), "password"), Files::Read(TempFolder() / "encrypted"));
 }
 
 TEST_F(TableFileTest, EveryColumnTypeSurvivesARoundTrip) {
     const TableSchema schema{"Mixed",
-                             {ColumnOf<ItemType>("A"), ColumnOf<std::string>("B"), ColumnOf<int>("C"), ColumnOf<std::int64_t>("D"),
-                              ColumnOf<float>("E"), ColumnOf<double>("F"), ColumnOf<bool>("G"), ColumnOf<ItemType>("H")}};
+                             {ColumnOf<ItemType>("A"), ColumnOf<std::string>("B"), ColumnOf<int>("C"),
+                              ColumnOf<std::int64_t>("D"), ColumnOf<float>("E"), ColumnOf<double>("F"),
+                              ColumnOf<bool>("G"), ColumnOf<ItemType>("H")}};
     const std::vector<CellRow> rows{{6, std::string(20'000, 'x'), -7, std::int64_t{1} << 60, 0.1F, 0.1, true, 1},
                                     {0, std::string(128, 'y'), Huge, std::int64_t{0}, -2.5F, 1e300, false, 2}};
     EXPECT_EQ(TableFile::Read(TableFile::Write(rows, schema, "p"), schema, "p"), rows);
@@ -108,7 +110,8 @@ TEST_F(TableFileTest, AcceptsOtherEncodingsOfTheGraph) {
               Record::Reference, 5, "1.5") +
         Bytes(Record::Null, Record::Reference, 3, Record::NullRun, Huge - 5, Record::String, 5, "Cook") + End + "\0\0"s;
 
-    EXPECT_EQ(TableFile::ReadPayload(payload, UnitTable::Schema()), (std::vector<CellRow>{{"Cook"s, ""s, ""s, "Cook"s, 3}}));
+    EXPECT_EQ(TableFile::ReadPayload(payload, UnitTable::Schema()),
+              (std::vector<CellRow>{{"Cook"s, ""s, ""s, "Cook"s, 3}}));
 }
 
 TEST_F(TableFileTest, RefusesAWrongPasswordAndEveryTruncation) {
@@ -129,7 +132,8 @@ TEST_F(TableFileTest, RefusesHostilePayloads) {
 
     std::string bomb = List(10'000) + Bytes(Record::ObjectArray, 2, 10'000);
     for (int i = 0; i < 10'000; ++i) bomb += Bytes(Record::Reference, 3);
-    bomb += AreaRowHead + Bytes(Record::String, 4) + "\x80\x80\x04" + std::string(1 << 16, 'x') + Bytes(Record::Null, Record::Null) + End;
+    bomb += AreaRowHead + Bytes(Record::String, 4) + "\x80\x80\x04" + std::string(1 << 16, 'x') +
+            Bytes(Record::Null, Record::Null) + End;
 
     const std::pair<std::string, const char*> cases[] = {
         {Header + Bytes(Record::String, 1, "text") + End, "not a list"},
@@ -146,7 +150,8 @@ TEST_F(TableFileTest, RefusesHostilePayloads) {
         {OneRow(Bytes(Record::ClassWithMembers, 3, "C", Huge)), "ends too soon"},
         {OneRow(Bytes(Record::ObjectArray, 3, -1)), "negative"},
         {OneRow(Bytes(Record::Array, 3, Nrbf::ArrayShape::Rectangular, 2, Huge, Huge)), "too large"},
-        {OneRow(Bytes(Record::ClassWithMembers, 3, "DataTables.AreaTable+Data", 1, "Id", 99) + key), "StageId: the column is missing"},
+        {OneRow(Bytes(Record::ClassWithMembers, 3, "DataTables.AreaTable+Data", 1, "Id", 99) + key),
+         "StageId: the column is missing"},
         {OneRow(AreaRowHead + key + Bytes(Record::Reference, 3, Record::Null)), "StageId: the value is not"},
         {OneRow(AreaRowHead + Bytes(Record::ShortNullRun, '\3')), "the key is null"},
         {deep, "nested too deeply"},
