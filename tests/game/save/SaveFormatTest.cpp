@@ -1,0 +1,93 @@
+#include "game/save/SaveTest.h"
+
+#include "engine/core/Base64.h"
+#include "engine/core/BuildSettings.h"
+#include "engine/core/Files.h"
+#include "game/save/AESUtils.h"
+#include "game/save/UserDataConverter.h"
+
+namespace velmora {
+namespace {
+
+using SaveFormatTest = SaveTest;
+using UserDataConverter::ReadJson;
+using UserDataConverter::WriteJson;
+
+/// A save with a value other than the default under every key. The file has line breaks, which a save has not.
+std::string FullDocument() {
+    std::string json = Files::Read(SourceFolder() / "tests/data/save/full.json");
+    std::erase(json, '\n');
+    return json;
+}
+
+std::string Hex(std::string_view bytes) {
+    std::string text;
+    for (const unsigned char byte : bytes) text += fmt::format("{:02x}", byte);
+    return text;
+}
+
+TEST_F(SaveFormatTest, EveryKeyReadsBackToTheSameText) {
+    EXPECT_EQ(WriteJson(*ReadJson(FullDocument())), FullDocument());
+}
+
+TEST_F(SaveFormatTest, TheOpensslCommandDecryptsASave) {
+    const auto tree = ReadJson(FullDocument());
+    const std::string text = UserData::Encrypt(*tree);
+    EXPECT_NE(text, UserData::Encrypt(*tree));
+    Files::Write(TempFolder() / "save", text);
+
+    const std::string command = fmt::format(
+        "cd '{}' && openssl base64 -d -A -in save | tail -c +17 | openssl enc -d -aes-256-cbc -K {} -iv {} -out json",
+        TempFolder().string(), Hex(Base64::Decode(BuildSettings::SaveKey)), Hex(Base64::Decode(text).substr(0, 16)));
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    EXPECT_EQ(Files::Read(TempFolder() / "json"), FullDocument());
+}
+
+TEST_F(SaveFormatTest, KeysMayBeMissingUnknownOrReordered) {
+    const std::string json = "\xEF\xBB\xBF" R"({
+        "stageDataById": {"Stage_001": {"userUnlockFootholdDatas": {"Foothold_1": {"AmountPaid": 2}}, "isUnlock": true,
+                                        "savedIdleEarnings": 7}},
+        "mystery": [1, {"deep": null}],
+        "userCurrencyData": {"Currencies": {"1": 5, "AdTicket": 6}},
+        "userProfileData": {"Revision": 9}})";
+    UserData::OverwriteUserDataFromByteArray(Base64::Encode(AESUtils::Encrypt(json)) + "\n");
+
+    EXPECT_EQ(Gems().GetAmount(), 5);
+    EXPECT_EQ(Profile().Revision(), 10);
+    EXPECT_THAT(Profile().Pid(), testing::MatchesRegex("[0-9A-F]{12}"));
+    EXPECT_EQ(Timers().CreateTime().ToString(), "2025-01-01T12:00:00Z");
+    EXPECT_TRUE(Growth().HasSkin("Cat_White"));
+    EXPECT_EQ(Stage().SavedIdleEarnings(), 7);
+    EXPECT_EQ(Stage().GetUnlockFootholdDataById("Foothold_1").RemainingPrice(), 1);
+}
+
+TEST_F(SaveFormatTest, AValueOfTheWrongShapeIsRefused) {
+    const std::string documents[] = {
+        "", "[]", "{", R"({"currentStageId":1})", R"({"userProfileData":null})", R"({"stageDataById":{"a":3}})",
+        R"({"userProfileData":{"Revision":"1"}})", R"({"userProfileData":{"Revision":1.5}})",
+        R"({"userProfileData":{"Revision":9223372036854775808}})", R"({"userGrowthData":{"AbilityLevel":2147483648}})",
+        R"({"userSettingData":{"IsBgmOn":1}})", R"({"userSettingData":{"Language":7}})",
+        R"({"userCurrencyData":{"Currencies":{"Gold":1}}})", R"({"userTutorialData":{"TutorialPendings":{}}})",
+        R"({"userTimeData":{"CreateTime":"yesterday"}})", R"({"userTimeData":{"PlaytimeSec":1e999}})",
+        R"({"stageDataById":{"a":{"savedIdleEarnings":1e39}}})",
+        R"({"a":)" + std::string(200'000, '[') + std::string(200'000, ']') + R"(,"b":1})"};
+    for (const std::string& json : documents) EXPECT_THROW(ReadJson(json), SaveFormatError) << json.substr(0, 80);
+
+    EXPECT_THAT([] { ReadJson(R"({"userQuestData":{"DailyMissions":{"m":true}}})"); },
+                testing::ThrowsMessage<SaveFormatError>("userQuestData: DailyMissions: m: expected an integer"));
+}
+
+TEST_F(SaveFormatTest, ASummaryIsReadWithoutLoading) {
+    const UserDataSummary summary = UserData::GetUserDataSummary(UserData::Encrypt(*ReadJson(FullDocument())));
+    EXPECT_THAT(summary, testing::FieldsAre("0123456789AB", "0.9.1", 5'000'000'000, "Stage_002", 15, 2, 4, 12, "Cat_Black",
+                                            638'713'296'000'000'000, 3600.0));
+    EXPECT_THROW(UserDataConverter::ReadSummary("{}"), SaveFormatError);
+}
+
+TEST_F(SaveFormatTest, MailRewardsAreRead) {
+    EXPECT_THAT(UserDataConverter::ReadRewards(R"([{"ItemType":1,"ItemId":"Cat_Black","ItemAmount":2}])"),
+                testing::ElementsAre(Reward(ItemType::Skin, "Cat_Black", 2)));
+}
+
+} // namespace
+} // namespace velmora
