@@ -29,7 +29,8 @@ TEST_F(PlayerRecordsTest, CashIsPerStageAndNeitherSetsNorClearsTheDirtyMark) {
 }
 
 TEST_F(PlayerRecordsTest, DailyShopClaimsRunOutAndStartOver) {
-    ShopTable::Install({{"Limited", "", true, "ad", 1, 1}, {"Endless", "", true, "ad", 0, 0}, {"NoAd", "", true, "", 5, 5}});
+    ShopTable::Install(
+        {{"Limited", "", true, "ad", 1, 1}, {"Endless", "", true, "ad", 0, 0}, {"NoAd", "", true, "", 5, 5}});
     EXPECT_FALSE(Profile().CanReceiveDailyRewards("NoAd"));
     Profile().AddDailyAdsWatched("Endless");
     EXPECT_TRUE(Profile().HasDailyAdsWatchCount("Endless"));
@@ -170,7 +171,9 @@ TEST_F(PlayerRecordsTest, CostumesGiveEffectsWhenOwnedWornAndCollected) {
     Growth().EquipCostume("Baker");
     EXPECT_EQ(tipBonus(), 123);
     EXPECT_THAT(TakeEvents(), ElementsAre("collection Kitchen", "collection Kitchen", "costume Baker"));
-    EXPECT_EQ(AvatarEffectInfo::GetCostumeEffectInfo("Chef").EffectValues[AvatarEffectType::Possession][UpgradeType::TipBonus], 101);
+    EXPECT_EQ(AvatarEffectInfo::GetCostumeEffectInfo("Chef")
+                  .EffectValues[AvatarEffectType::Possession][UpgradeType::TipBonus],
+              101);
     EXPECT_THAT(AvatarEffectInfo::GetCostumeEffectInfo("Chef").GetDescriptions(),
                 ElementsAre(testing::FieldsAre("UIAtlas[tip]", "AvatarPossessionEffectDesc"),
                             testing::FieldsAre("UIAtlas[tip]", "AvatarEquipEffectDesc")));

@@ -44,7 +44,8 @@ TEST_F(SaveFormatTest, TheOpensslCommandDecryptsASave) {
 }
 
 TEST_F(SaveFormatTest, KeysMayBeMissingUnknownOrReordered) {
-    const std::string json = "\xEF\xBB\xBF" R"({
+    const std::string json = "\xEF\xBB\xBF"
+                             R"({
         "stageDataById": {"Stage_001": {"userUnlockFootholdDatas": {"Foothold_1": {"AmountPaid": 2}}, "isUnlock": true,
                                         "savedIdleEarnings": 7}},
         "mystery": [1, {"deep": null}],
@@ -62,15 +63,24 @@ TEST_F(SaveFormatTest, KeysMayBeMissingUnknownOrReordered) {
 }
 
 TEST_F(SaveFormatTest, AValueOfTheWrongShapeIsRefused) {
-    const std::string documents[] = {
-        "", "[]", "{", R"({"currentStageId":1})", R"({"userProfileData":null})", R"({"stageDataById":{"a":3}})",
-        R"({"userProfileData":{"Revision":"1"}})", R"({"userProfileData":{"Revision":1.5}})",
-        R"({"userProfileData":{"Revision":9223372036854775808}})", R"({"userGrowthData":{"AbilityLevel":2147483648}})",
-        R"({"userSettingData":{"IsBgmOn":1}})", R"({"userSettingData":{"Language":7}})",
-        R"({"userCurrencyData":{"Currencies":{"Gold":1}}})", R"({"userTutorialData":{"TutorialPendings":{}}})",
-        R"({"userTimeData":{"CreateTime":"yesterday"}})", R"({"userTimeData":{"PlaytimeSec":1e999}})",
-        R"({"stageDataById":{"a":{"savedIdleEarnings":1e39}}})",
-        R"({"a":)" + std::string(200'000, '[') + std::string(200'000, ']') + R"(,"b":1})"};
+    const std::string documents[] = {"",
+                                     "[]",
+                                     "{",
+                                     R"({"currentStageId":1})",
+                                     R"({"userProfileData":null})",
+                                     R"({"stageDataById":{"a":3}})",
+                                     R"({"userProfileData":{"Revision":"1"}})",
+                                     R"({"userProfileData":{"Revision":1.5}})",
+                                     R"({"userProfileData":{"Revision":9223372036854775808}})",
+                                     R"({"userGrowthData":{"AbilityLevel":2147483648}})",
+                                     R"({"userSettingData":{"IsBgmOn":1}})",
+                                     R"({"userSettingData":{"Language":7}})",
+                                     R"({"userCurrencyData":{"Currencies":{"Gold":1}}})",
+                                     R"({"userTutorialData":{"TutorialPendings":{}}})",
+                                     R"({"userTimeData":{"CreateTime":"yesterday"}})",
+                                     R"({"userTimeData":{"PlaytimeSec":1e999}})",
+                                     R"({"stageDataById":{"a":{"savedIdleEarnings":1e39}}})",
+                                     R"({"a":)" + std::string(200'000, '[') + std::string(200'000, ']') + R"(,"b":1})"};
     for (const std::string& json : documents) EXPECT_THROW(ReadJson(json), SaveFormatError) << json.substr(0, 80);
 
     EXPECT_THAT([] { ReadJson(R"({"userQuestData":{"DailyMissions":{"m":true}}})"); },
@@ -79,8 +89,8 @@ TEST_F(SaveFormatTest, AValueOfTheWrongShapeIsRefused) {
 
 TEST_F(SaveFormatTest, ASummaryIsReadWithoutLoading) {
     const UserDataSummary summary = UserData::GetUserDataSummary(UserData::Encrypt(*ReadJson(FullDocument())));
-    EXPECT_THAT(summary, testing::FieldsAre("0123456789AB", "0.9.1", 5'000'000'000, "Stage_002", 15, 2, 4, 12, "Cat_Black",
-                                            638'713'296'000'000'000, 3600.0));
+    EXPECT_THAT(summary, testing::FieldsAre("0123456789AB", "0.9.1", 5'000'000'000, "Stage_002", 15, 2, 4, 12,
+                                            "Cat_Black", 638'713'296'000'000'000, 3600.0));
     EXPECT_THROW(UserDataConverter::ReadSummary("{}"), SaveFormatError);
 }
 

@@ -37,9 +37,16 @@ void InstallHotels() {
 
 void InstallGrowth() {
     using enum UpgradeType;
-    AbilityInfoTable::Install({{TotalIncomeBonus, 0}, {CarrySlotCount, 3}, {MoveSpeed, 4}, {CashCollectRange, 1},
-                               {TipBonus, 0, "UIAtlas[tip]"}, {CleanSpeed, 1}, {CleanRange, 1}, {CounterBonus, 0}});
-    AbilityUpgradeTable::Install({{2, MoveSpeed, false, 0, 10}, {3, TotalIncomeBonus, false, 0, 2}, {4, MoveSpeed, false, 0, 25}});
+    AbilityInfoTable::Install({{TotalIncomeBonus, 0},
+                               {CarrySlotCount, 3},
+                               {MoveSpeed, 4},
+                               {CashCollectRange, 1},
+                               {TipBonus, 0, "UIAtlas[tip]"},
+                               {CleanSpeed, 1},
+                               {CleanRange, 1},
+                               {CounterBonus, 0}});
+    AbilityUpgradeTable::Install(
+        {{2, MoveSpeed, false, 0, 10}, {3, TotalIncomeBonus, false, 0, 2}, {4, MoveSpeed, false, 0, 25}});
     BuffTable::Install({{"Fast", BuffType::SpeedBoost, "", 1.5F}, {"Faster", BuffType::SpeedBoost, "", 2}});
     SkinTable::Install({{.Id = "Cat_White", .PossessionEffectValue = 99},
                         {.Id = "Cat_Black", .PossessionEffectType = CounterBonus, .PossessionEffectValue = 5}});

@@ -30,7 +30,8 @@ protected:
     /// Appends the signal's name and values to `events` whenever it is raised.
     template <class... Args>
     void Watch(const std::string& name, Signal<Args...>& signal) {
-        signal.Connect(*this, [this, name](Args... values) { events.push_back((name + ... + (" " + FormatValue(values)))); });
+        signal.Connect(*this,
+                       [this, name](Args... values) { events.push_back((name + ... + (" " + FormatValue(values)))); });
     }
 
     std::vector<std::string> TakeEvents() { return std::exchange(events, {}); }

@@ -19,7 +19,8 @@ namespace fs = std::filesystem;
 /// The real disk, on which one operation fails. A write that fails leaves half of its bytes behind.
 class FailingDisk : public DataDirectoryDisk {
 public:
-    FailingDisk(const fs::path& folder, int& operationsLeft) : DataDirectoryDisk(folder), _operationsLeft(operationsLeft) {}
+    FailingDisk(const fs::path& folder, int& operationsLeft)
+        : DataDirectoryDisk(folder), _operationsLeft(operationsLeft) {}
 
     bool Exists(const std::string& name) override { return Step().DataDirectoryDisk::Exists(name); }
     std::string Read(const std::string& name) override { return Step().DataDirectoryDisk::Read(name); }
@@ -61,7 +62,8 @@ protected:
     }
 
     static std::string SaveTextWithGems(std::int64_t amount) {
-        return Base64::Encode(AESUtils::Encrypt(fmt::format(R"({{"userCurrencyData":{{"Currencies":{{"Gem":{}}}}}}})", amount)));
+        return Base64::Encode(
+            AESUtils::Encrypt(fmt::format(R"({{"userCurrencyData":{{"Currencies":{{"Gem":{}}}}}}})", amount)));
     }
 
     static std::int64_t GemsIn(const fs::path& file) {
@@ -112,7 +114,12 @@ TEST_F(UserDataTest, BadBytesChangeNothingWhetherLoadedOrImported) {
     std::string tampered = good;
     tampered[100] = tampered[100] == 'A' ? 'B' : 'A';
     const std::string badTexts[] = {
-        "", "not Base64!", good.substr(0, 20), good.substr(0, 128), good.substr(0, good.size() - 1), tampered,
+        "",
+        "not Base64!",
+        good.substr(0, 20),
+        good.substr(0, 128),
+        good.substr(0, good.size() - 1),
+        tampered,
         Base64::Encode(AESUtils::Encrypt(R"({"userGrowthData":{"AbilityLevel":"high"}})")),
         Base64::Encode(AESUtils::Encrypt(R"({"userGrowthData":{"Skins":{"Dragon":{"IsOwned":true}}}})"))};
 

@@ -12,7 +12,8 @@ namespace {
 /// More of everything than the largest hotel has.
 void FillHotel(UserStageData& stage) {
     for (int i = 0; i < 120; ++i)
-        stage.GetUnlockFootholdDataById(fmt::format("Foothold_{}", i)).SetEntity({fmt::format("Foothold_{}", i), 125'000});
+        stage.GetUnlockFootholdDataById(fmt::format("Foothold_{}", i))
+            .SetEntity({fmt::format("Foothold_{}", i), 125'000});
     for (int i = 0; i < 16; ++i) {
         const std::string facility = fmt::format("FacilityRoom_{}", i);
         stage.GetOrCreateGuestRoomData(fmt::format("GuestRoom_{}", i), "GuestRoom").SetLevel(3);
@@ -30,7 +31,8 @@ void Save(benchmark::State& state) {
     if (!mkdtemp(folder.data())) return state.SkipWithError("Cannot create a data directory");
     UserData::UseDataDirectory(folder);
     UserData::LoadData();
-    for (int hotel = 1; hotel <= 4; ++hotel) FillHotel(UserData::Main().GetStageDataById(fmt::format("Stage_{:03}", hotel)));
+    for (int hotel = 1; hotel <= 4; ++hotel)
+        FillHotel(UserData::Main().GetStageDataById(fmt::format("Stage_{:03}", hotel)));
 
     for ([[maybe_unused]] auto turn : state) UserData::SaveData();
 
