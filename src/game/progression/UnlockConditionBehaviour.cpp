@@ -17,7 +17,8 @@ void UnlockConditionBehaviour::OnWake() {
     for (const auto& asset : soUnlockConditionObjects) {
         // An empty entry is a condition that was forgotten, which must not open anything.
         if (!asset) return;
-        const auto condition = std::make_shared<UnlockCondition>(asset->conditionType, asset->targetTag, asset->value, asset->stageId);
+        const auto condition =
+            std::make_shared<UnlockCondition>(asset->conditionType, asset->targetTag, asset->value, asset->stageId);
         _conditions.push_back(condition);
         UnlockConditionSystem::AddUnlockConditionObject(*condition);
     }

@@ -28,7 +28,9 @@ public:
     bool GetUnlockState() const;
 
     /// The first condition, or null.
-    const UnlockCondition* GetUnlockCondition() const { return _conditions.empty() ? nullptr : _conditions.front().get(); }
+    const UnlockCondition* GetUnlockCondition() const {
+        return _conditions.empty() ? nullptr : _conditions.front().get();
+    }
 
     velmora::OperatorType OperatorType() const { return operatorType; }
     const std::vector<Asset<SOUnlockCondition>>& SOUnlockConditionObjects() const { return soUnlockConditionObjects; }

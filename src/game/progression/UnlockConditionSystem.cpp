@@ -41,12 +41,14 @@ bool HasRoomLevel(const IUserRoomDataBase* room, int level) {
 
 bool HasAnyDailyFreeProduct() {
     return std::ranges::any_of(ShopTable::Instance(), [](const ShopRow& product) {
-        return product.ShopCategory == ShopCategory::Daily && GetFromMain<UserProfileData>().HasDailyFreeRewardCount(product.Id);
+        return product.ShopCategory == ShopCategory::Daily &&
+               GetFromMain<UserProfileData>().HasDailyFreeRewardCount(product.Id);
     });
 }
 
 bool CanAffordNextAbilityLevel() {
-    const auto* next = AbilityUpgradeTable::Instance().TryGetDataByLevel(GetFromMain<UserGrowthData>().AbilityLevel() + 1);
+    const auto* next =
+        AbilityUpgradeTable::Instance().TryGetDataByLevel(GetFromMain<UserGrowthData>().AbilityLevel() + 1);
     return next && UserData::GetCurrencyProvider(CurrencyType::FishToken).GetAmount() >= next->Price;
 }
 
@@ -70,7 +72,8 @@ std::string RequirementText(ConditionType type, const std::string& id, const std
 
 } // namespace
 
-bool IsUnlock(ConditionType conditionType, std::string_view targetId, std::string_view value, std::string_view stageId) {
+bool IsUnlock(ConditionType conditionType, std::string_view targetId, std::string_view value,
+              std::string_view stageId) {
     using enum ConditionType;
     switch (conditionType) {
     case StageLevel: return HasStageLevel(LevelOf(stageId), ParseInt(value));
@@ -139,7 +142,9 @@ void InitOnStageEnter(UserStageData& stage) {
     StageVisit& visit = PerRun<State>().visit.emplace();
     visit.stage = stage;
 
-    const auto refreshOn = [&](auto& signal) { signal.Connect(visit, [](const auto&...) { UpdateUnlockCondition(); }); };
+    const auto refreshOn = [&](auto& signal) {
+        signal.Connect(visit, [](const auto&...) { UpdateUnlockCondition(); });
+    };
     for (IUserRoomDataBase* room : stage.GetRoomDataList()) refreshOn(room->OnLevelUpRoom);
     for (UserUnlockFootholdData* foothold : stage.GetUnlockFootholdDataList()) refreshOn(foothold->OnUnlockFoothold);
     refreshOn(GetFromMain<UserGrowthData>().OnSkinIsNewStateChanged);

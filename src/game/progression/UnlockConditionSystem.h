@@ -14,8 +14,8 @@ bool IsUnlock(ConditionType conditionType, std::string_view targetId, std::strin
               std::string_view stageId = {});
 bool IsUnlock(const UnlockCondition& condition);
 
-/// Sets the condition's state now, which raises its event, and from then on whenever a refresh finds it changed. It stays
-/// registered until it is removed or destroyed, or the stage is left.
+/// Sets the condition's state now, which raises its event, and from then on whenever a refresh finds it changed. It
+/// stays registered until it is removed or destroyed, or the stage is left.
 void AddUnlockConditionObject(UnlockCondition& condition);
 void RemoveUnlockConditionObject(const UnlockCondition& condition);
 

@@ -40,7 +40,9 @@ protected:
     }
 
     RedDot& PlaceDot(const std::string& conditions) {
-        return *Place("{ RedDot: { model: Dot, soUnlockConditionObjects: " + conditions + " }, children: [{ name: Dot }] }").GetComponent<RedDot>();
+        return *Place("{ RedDot: { model: Dot, soUnlockConditionObjects: " + conditions +
+                      " }, children: [{ name: Dot }] }")
+                    .GetComponent<RedDot>();
     }
 
     static bool Shows(const RedDot& dot) { return dot.Object().Child(0).IsActiveSelf(); }
@@ -87,8 +89,8 @@ TEST_F(UnlockConditionTest, RoomsPadsAbilitiesAndFreeClaims) {
     GetFromMain<UserGrowthData>().LevelUpAbility();
     EXPECT_FALSE(IsUnlock(CanAbilityLevelUp, ""));
 
-    ShopTable::Install({{.Id = "gems", .DailyFreeCount = 1, .ShopCategory = ShopCategory::Gem},
-                        {.Id = "daily", .DailyFreeCount = 1, .ShopCategory = ShopCategory::Daily}});
+    ShopTable::Install({{.Id = "gems", .AdId = "ad", .DailyFreeCount = 1, .ShopCategory = ShopCategory::Gem},
+                        {.Id = "daily", .AdId = "ad", .DailyFreeCount = 1, .ShopCategory = ShopCategory::Daily}});
     EXPECT_TRUE(IsUnlock(AnyDailyFreeShop, ""));
     GetFromMain<UserProfileData>().AddDailyRewardsReceived("daily");
     EXPECT_FALSE(IsUnlock(AnyDailyFreeShop, ""));
@@ -117,7 +119,8 @@ TEST_F(UnlockConditionTest, ABehaviourAnnouncesEachChangeOfItsCombinedState) {
 }
 
 TEST_F(UnlockConditionTest, WhatAChangeOpensMayRegisterDuringTheRefresh) {
-    const std::string fields = "{ soUnlockConditionObjects: [{ conditionType: RoomLevel, targetTag: GuestRoom_0, value: 2 }] }";
+    const std::string fields =
+        "{ soUnlockConditionObjects: [{ conditionType: RoomLevel, targetTag: GuestRoom_0, value: 2 }] }";
     PlaceBehaviour(fields).OnUnlock.Connect(*this, [&] {
         for (int i = 0; i < 20; ++i) EXPECT_TRUE(PlaceBehaviour(fields).IsUnlock());
     });
