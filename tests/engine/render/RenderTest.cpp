@@ -1,0 +1,102 @@
+#include "engine/render/Camera.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/GraphicsDevice.h"
+#include "engine/render/RenderScene.h"
+#include "engine/render/SpriteRenderer.h"
+#include "support/WorldTest.h"
+
+namespace velmora {
+namespace {
+
+using testing::ElementsAre;
+
+class RenderTest : public WorldTest {
+protected:
+    /// A sprite one world unit wide, red above and blue below.
+    static Asset<Sprite> Flag(int textureSize) {
+        Bitmap pixels({8, 8});
+        for (int y = 0; y < 8; ++y)
+            for (int x = 0; x < 8; ++x) pixels.At(x, y)[y < 4 ? 0 : 2] = pixels.At(x, y)[3] = 255;
+        const auto texture = std::make_shared<Texture>(Vec2Int(textureSize));
+        texture->Write({0, 0}, pixels);
+        return std::make_shared<Sprite>(Sprite{"flag", texture, texture->UvOf({0, 0}, {8, 8}), Vec2(100)});
+    }
+
+    SceneObject& PlaceSprites(const std::string& yaml, const Asset<Sprite>& sprite) {
+        SceneObject& root = Place(yaml);
+        for (const auto& renderer : root.GetComponentsInChildren<SpriteRenderer>()) renderer->SetSprite(sprite);
+        return root;
+    }
+
+    static std::vector<int> PixelAt(const Bitmap& picture, Vec2 world) {
+        const std::uint8_t* pixel = picture.At(360 + RoundToInt(128 * world.x), 640 - RoundToInt(128 * world.y));
+        return {pixel, pixel + 3};
+    }
+
+    Camera& camera = *Place("{ Camera: { background: '#00FF00' } }").GetComponent<Camera>();
+};
+using RenderPicture = RenderTest;
+
+TEST_F(RenderTest, DrawsByLayerThenOrderThenHierarchyWithAGroupAsOne) {
+    // Each sprite's x is its expected place.
+    const SceneObject& root = PlaceSprites(R"(
+children:
+  - { position: [0.6, 0], SpriteRenderer: { sortingLayer: Particle, order: -9 } }
+  - { position: [0.4, 0], SpriteRenderer: { order: 2 } }
+  - { position: [0.5, 0], SpriteRenderer: { order: 2 } }
+  - SortingGroup: { order: 1 }
+    children:
+      - { position: [0.3, 0], SpriteRenderer: { order: 50 } }
+      - { SortingGroup: { order: 7 }, position: [0.2, 0], SpriteRenderer: { sortingLayer: Particle } }
+  - { position: [0.1, 0], SpriteRenderer: { sortingLayer: Field, order: 99 } }
+  - { name: Far, position: [40, 0], SpriteRenderer: }
+  - { layer: UI, SpriteRenderer: }
+)",
+                                           Flag(8));
+    DrawList list;
+    RenderScene::Current().Collect(camera, list);
+    std::vector<int> places;
+    for (const auto& quad : list.Quads()) places.push_back(RoundToInt(10 * quad.corners[0].position.x + 5));
+    EXPECT_THAT(places, ElementsAre(1, 2, 3, 4, 5, 6));
+    EXPECT_FALSE(root.Find("Far")->GetComponent<SpriteRenderer>()->IsVisible());
+}
+
+TEST_F(RenderPicture, SpritesAreUprightTintedAndFlashed) {
+    for (const int textureSize : {8, Texture::PageSize}) {
+        SceneObject& root = PlaceSprites(R"(
+children:
+  - { SpriteRenderer: }
+  - { position: [2, 0], SpriteRenderer: { color: "#FFFFFF80" } }
+  - { name: Flash, position: [-2, 0], SpriteRenderer: }
+)",
+                                         Flag(textureSize));
+        root.Find("Flash")->GetComponent<SpriteRenderer>()->SetHitBlend(1);
+        const Bitmap picture = Graphics().Capture();
+        EXPECT_THAT(PixelAt(picture, {0, 0.25F}), ElementsAre(255, 0, 0));
+        EXPECT_THAT(PixelAt(picture, {0, -0.25F}), ElementsAre(0, 0, 255));
+        EXPECT_THAT(PixelAt(picture, {2, 0.25F}), ElementsAre(128, 127, 0));
+        EXPECT_THAT(PixelAt(picture, {-2, 0.25F}), ElementsAre(255, 255, 255));
+        root.Destroy();
+    }
+}
+
+TEST_F(RenderPicture, ARenderTextureShowsWhatItsCameraSaw) {
+    const auto target = std::make_shared<RenderTexture>(Vec2Int(64));
+    PlaceSprites("{ position: [50, 0], Camera: { size: 0.5 }, SpriteRenderer: }", Flag(8))
+        .GetComponent<Camera>()
+        ->SetTargetTexture(target);
+    PlaceSprites("{ SpriteRenderer: }", std::make_shared<Sprite>(Sprite{"view", target, {{0, 0}, {1, 1}}, Vec2(100)}));
+    EXPECT_THAT(PixelAt(Graphics().Capture(), {0, 0.25F}), ElementsAre(255, 0, 0));
+}
+
+TEST_F(RenderPicture, ManySpritesOfSeveralPagesAreOneDrawCall) {
+    for (int page = 0; page < 5; ++page)
+        PlaceSprites("{ children: [{ each: 300, scale: 0.1, SpriteRenderer: { order: $index } }] }",
+                     Flag(Texture::PageSize));
+    Graphics().Capture();
+    EXPECT_EQ(Graphics().LastFrame().quads, 1500);
+    EXPECT_EQ(Graphics().LastFrame().drawCalls, 1);
+}
+
+} // namespace
+} // namespace velmora
