@@ -1,8 +1,8 @@
 #include "BenchWorld.h"
+#include "engine/core/Random.h"
+#include "engine/render/Camera.h"
 #include "engine/render/GraphicsDevice.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/render/Camera.h"
-#include "engine/core/Random.h"
 #include "engine/tween/Tweens.h"
 #include "platform/desktop/Window.h"
 
@@ -17,7 +17,8 @@ Routine Sleep() {
 
 void WaitingRoutines(benchmark::State& state) {
     BenchWorld world;
-    for (int i = 0; i < state.range(); ++i) world.CreateObject("Sleeper").AddComponent<Component>().StartRoutine(Sleep());
+    for (int i = 0; i < state.range(); ++i)
+        world.CreateObject("Sleeper").AddComponent<Component>().StartRoutine(Sleep());
     for (auto _ : state) world.Step(BenchWorld::FrameTime);
 }
 BENCHMARK(WaitingRoutines)->Arg(10'000)->Unit(benchmark::kMillisecond);
@@ -25,7 +26,8 @@ BENCHMARK(WaitingRoutines)->Arg(10'000)->Unit(benchmark::kMillisecond);
 void RunningTweens(benchmark::State& state) {
     BenchWorld world;
     for (int i = 0; i < state.range(); ++i)
-        Tweens::LocalMove(world.CreateObject("Mover").GetTransform(), Vec3(1), 1).SetLoops(Tween::Forever, LoopType::Yoyo);
+        Tweens::LocalMove(world.CreateObject("Mover").GetTransform(), Vec3(1), 1)
+            .SetLoops(Tween::Forever, LoopType::Yoyo);
     for (auto _ : state) world.Step(BenchWorld::FrameTime);
 }
 BENCHMARK(RunningTweens)->Arg(10'000)->Unit(benchmark::kMillisecond);

@@ -58,7 +58,8 @@ TEST(IsometricMath, SegmentsAtTheirLimits) {
 TEST_F(DrawOrderTest, ABoxGrowsFromItsBottomCornerAndAMirroredOneKeepsItsSides) {
     IsometricObject& box = AddBox({0, 0}, {2, 1});
     Sort();
-    const Vector2Corners6 expected{{{0.5, 1.57735}, {1, 1.288675}, {1, 0.288675}, {0, -0.288675}, {-0.5, 0}, {-0.5, 1}}};
+    const Vector2Corners6 expected{
+        {{0.5, 1.57735}, {1, 1.288675}, {1, 0.288675}, {0, -0.288675}, {-0.5, 0}, {-0.5, 1}}};
     for (int i = 0; i < 6; ++i) EXPECT_NEAR(glm::distance(box.Corners()[i], expected[i]), 0, 1e-6);
 
     box.GetTransform().SetLocalScale({-1, 1, 1});
@@ -73,7 +74,8 @@ TEST_F(DrawOrderTest, BothSortersFindTheSameRelations) {
         while (std::ssize(boxes) < count) {
             // Half-cell steps make many boxes touch, nest and coincide.
             const auto halves = [](int most) { return 0.5F * Vec2(Random().Range(1, most), Random().Range(1, most)); };
-            IsometricObject& box = AddBox(halves(3 * side), halves(Random().Value() < 0.03 ? 20 : 5), halves(4).x - 0.5F);
+            IsometricObject& box =
+                AddBox(halves(3 * side), halves(Random().Value() < 0.03 ? 20 : 5), halves(4).x - 0.5F);
             if (Random().Value() < 0.2) box.GetTransform().SetLocalScale({-1, 1, 1});
         }
         Sort(IsometricSorterType::Default);

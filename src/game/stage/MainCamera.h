@@ -20,7 +20,9 @@ struct FocusInfo {
 
     void Leave() const;
 
-    bool operator==(const FocusInfo& other) const { return Transform == other.Transform && AutoLeave == other.AutoLeave; }
+    bool operator==(const FocusInfo& other) const {
+        return Transform == other.Transform && AutoLeave == other.AutoLeave;
+    }
 };
 
 /// The camera of the hotel. It follows the player, and serves focus requests in turn with the joystick off.

@@ -26,7 +26,9 @@ public:
 
     const Ref<Stage>& GetStage() const { return _stage; }
     const Ref<UnlockConditionBehaviour>& GetUnlockConditionBehaviour() const { return unlockConditionBehaviour; }
-    void SetUnlockConditionBehaviour(Ref<UnlockConditionBehaviour> behaviour) { unlockConditionBehaviour = std::move(behaviour); }
+    void SetUnlockConditionBehaviour(Ref<UnlockConditionBehaviour> behaviour) {
+        unlockConditionBehaviour = std::move(behaviour);
+    }
 
 protected:
     Ref<UnlockConditionBehaviour> unlockConditionBehaviour;
