@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace velmora {
+
+/// Every byte that is not part of a valid sequence becomes the replacement character.
+std::u32string DecodeUtf8(std::string_view text);
+
+std::string EncodeUtf8(std::u32string_view text);
+
+} // namespace velmora
