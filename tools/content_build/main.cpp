@@ -2,6 +2,7 @@
 
 #include "content_build/ContentBuilder.h"
 #include "content_build/CopyStage.h"
+#include "content_build/FontStage.h"
 #include "content_build/art/ArtStage.h"
 #include "content_build/art/ContactSheet.h"
 #include "content_build/documents/DocumentCompiler.h"
@@ -26,6 +27,7 @@ int main(int argc, char** argv) try {
     AddDocumentJobs(builder);
     AddArtJobs(builder);
     AddSoundJobs(builder);
+    AddFontJobs(builder);
     AddCopyJobs(builder);
     AddTableJobs(builder);
 

@@ -1,6 +1,6 @@
 #include "engine/text/Fonts.h"
 
-#include "engine/scene/Assets.h"
+#include "engine/scene/AssetStore.h"
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
@@ -22,7 +22,7 @@ struct FaceSource {
 };
 
 /// The main face, then the fallbacks in the order of `FallbackFace`.
-constexpr std::array<FaceSource, 4> FaceSources{{{"main", 0}, {"fallback", 0}, {"fallback", 1}, {"fallback", 3}}};
+constexpr std::array<FaceSource, 4> FaceSources{{{"fonts/main", 0}, {"fonts/fallback", 0}, {"fonts/fallback", 1}, {"fonts/fallback", 3}}};
 constexpr std::uint32_t MainFace = 0;
 constexpr float SubpixelsPerPixel = 64;
 
@@ -61,7 +61,7 @@ struct Fonts::Library {
 
     FT_Face Face(std::uint32_t number) {
         if (!faces[number]) {
-            const auto file = Assets::Folder() / "fonts" / FaceSources[number].file;
+            const auto file = Assets().PathOf(FaceSources[number].file);
             if (FT_New_Face(handle, file.c_str(), FaceSources[number].indexInFile, &faces[number]) != 0)
                 throw std::runtime_error(fmt::format("The font {} could not be opened", file.string()));
         }
