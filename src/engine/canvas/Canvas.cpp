@@ -17,6 +17,11 @@ struct SharedCamera {
     Ref<Camera> camera;
 };
 
+bool Covers(const Transform& transform, const Rect& area, Vec2 point) {
+    const Rect bounds = transform.TransformRect(area);
+    return bounds.Width() > 0 && bounds.Height() > 0 && area.Contains(transform.InverseTransformPoint(point));
+}
+
 } // namespace
 
 VELMORA_COMPONENT(Canvas);
@@ -105,10 +110,7 @@ SceneObject* Canvas::ObjectAt(Vec2 point) const {
         GetRect(), {},
         [&](const CanvasState& state) { return state.takesPointer && (!state.clip || state.clip->Contains(point)); },
         [&](const CanvasElement& element, const Rect& area, const CanvasState&) {
-            const Transform& transform = element.GetTransform();
-            if (element.CatchesPointer() && transform.TransformRect(area).Contains(point) &&
-                area.Contains(transform.InverseTransformPoint(point)))
-                found = &element.Object();
+            if (element.CatchesPointer() && Covers(element.GetTransform(), area, point)) found = &element.Object();
         });
     return found;
 }

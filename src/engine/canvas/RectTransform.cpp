@@ -40,6 +40,8 @@ void RectTransform::ReadFrom(const DataNode& node, const DataReader& reader) {
         if (!IsStretched(axis)) _placement.margin.low[axis] = _placement.margin.high[axis] = 0;
     }
     _authored = _placement;
+    // Until it is placed, whatever position the transform has counts as an offset.
+    _anchorPoint = -_placement.position;
 }
 
 void RectTransform::ApplyAnchor(Placement& placement, Anchor anchor) {
@@ -69,18 +71,16 @@ void RectTransform::OnEnable() {
 
 void RectTransform::OnRespawn() {
     _placement = _authored;
-    _placedAt = Vec2(0);
+    _anchorPoint = -_placement.position;
 }
 
 Vec2 RectTransform::AnchoredPosition() const {
-    return _placement.position + (Vec2(GetTransform().LocalPosition()) - _placedAt);
+    return _placement.position + (Vec2(GetTransform().LocalPosition()) - (_anchorPoint + _placement.position));
 }
 
 void RectTransform::SetAnchoredPosition(Vec2 position) {
-    const Vec2 anchorPoint = _placedAt - _placement.position;
     _placement.position = position;
-    _placedAt = anchorPoint + position;
-    GetTransform().SetLocalPosition(_placedAt);
+    GetTransform().SetLocalPosition(_anchorPoint + position);
 }
 
 Vec2 RectTransform::Size() const {
@@ -217,9 +217,9 @@ void RectTransform::PlaceTransform(const RectTransform* parent) {
         const Vec2 span = glm::max(Vec2(Span(parent, 0), Span(parent, 1)), 0.0F);
         anchorPoint = parent->LaidOutRect().min + parent->_size * place.anchorMin + place.margin.low + place.pivot * span;
     }
-    _placement.position = AnchoredPosition();
-    _placedAt = anchorPoint + _placement.position;
-    GetTransform().SetLocalPosition(_placedAt);
+    const Vec2 position = AnchoredPosition();
+    _anchorPoint = anchorPoint;
+    SetAnchoredPosition(position);
 }
 
 } // namespace velmora

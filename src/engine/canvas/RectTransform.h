@@ -128,8 +128,8 @@ private:
     Vec2 _size{0};
     /// From the parent's bottom left, when a group places it.
     Vec2 _slotStart{0};
-    /// What the transform was last set to.
-    Vec2 _placedAt{0};
+    /// The local position at an anchored position of zero.
+    Vec2 _anchorPoint{0};
     bool _isLaidOut = false;
     bool _isDirty = false;
     mutable Parts _parts;

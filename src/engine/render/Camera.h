@@ -17,9 +17,11 @@ public:
     void SetOrthographicSize(float halfHeight) { size = halfHeight; }
 
     int Depth() const { return depth; }
+    void SetDepth(int newDepth) { depth = newDepth; }
     /// None when the camera draws over what is there.
     const std::optional<Color>& Background() const { return background; }
     bool Sees(Layer layer) const { return std::ranges::find(layers, layer) != layers.end(); }
+    void SetLayers(std::vector<Layer> seen) { layers = std::move(seen); }
 
     /// Null when the camera draws on the screen.
     const std::shared_ptr<RenderTexture>& TargetTexture() const { return _target; }

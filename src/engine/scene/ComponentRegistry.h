@@ -16,9 +16,9 @@ public:
     using AssetLoader = void (*)(AssetStore& store, std::string_view address);
 
     template <class T>
-    static bool AddComponent() {
+    static bool AddComponent(std::string name = TypeName<T>()) {
         static_assert(boost::describe::has_describe_members<T>::value, "A component needs BOOST_DESCRIBE_CLASS");
-        return Add(TypeName<T>(), Entry{[]() -> std::unique_ptr<Component> { return std::make_unique<T>(); },
+        return Add(std::move(name), Entry{[]() -> std::unique_ptr<Component> { return std::make_unique<T>(); },
                                         [](const DataNode& fields, const DataReader& reader, Component& component) {
                                             reader.Read(fields, static_cast<T&>(component));
                                         }});
@@ -46,6 +46,11 @@ private:
 #define VELMORA_COMPONENT(Type)                                                                                        \
     [[maybe_unused]] static const bool BOOST_PP_CAT(isRegistered, __LINE__) =                                          \
         ::velmora::ComponentRegistry::AddComponent<Type>()
+
+/// The same under a shorter name, for the few classes that content uses all the time.
+#define VELMORA_COMPONENT_NAMED(Type, name) \
+    [[maybe_unused]] static const bool BOOST_PP_CAT(isRegistered, __LINE__) = \
+        ::velmora::ComponentRegistry::AddComponent<Type>(name)
 
 /// Lets a document be a settings asset of this class (`asset: Type`). Goes in its source file.
 #define VELMORA_ASSET(Type)                                                                                            \
