@@ -24,7 +24,9 @@ void CanvasLayout::OnPhase(FramePhase phase) {
 
 void CanvasLayout::Flush() {
     if (std::exchange(_isFlushing, true)) return;
-    BOOST_SCOPE_EXIT_ALL(this) { _isFlushing = false; };
+    BOOST_SCOPE_EXIT_ALL(this) {
+        _isFlushing = false;
+    };
 
     for (Canvas* canvas : _screenCanvases) canvas->FitToScreen();
     for (LayoutGroup* group : _groups) group->CheckChildren();

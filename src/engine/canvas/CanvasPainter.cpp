@@ -53,7 +53,8 @@ void CanvasPainter::AddRect(const Texture* texture, const Rect& area, const Rect
 
     const auto corner = [&](std::size_t index) {
         const Vec2 point = polygon[std::min(index, polygon.size() - 1)];
-        return DrawList::Vertex{*_matrix * Vec4(point, 0, 1), uv.min + (point - area.min) / area.Size() * uv.Size(), color};
+        return DrawList::Vertex{*_matrix * Vec4(point, 0, 1), uv.min + (point - area.min) / area.Size() * uv.Size(),
+                                color};
     };
     for (std::size_t i = 1; i + 1 < polygon.size(); i += 2)
         _list.AddQuad(texture, {corner(0), corner(i), corner(i + 1), corner(i + 2)}, effect);

@@ -25,7 +25,8 @@ public:
     /// What the groups above the object have left of its opacity.
     float Alpha() const { return _alpha; }
 
-    /// Screen pixels to the object's unit. It ignores small and shrinking scales, so that a bouncing text keeps its glyphs.
+    /// Screen pixels to the object's unit. It ignores small and shrinking scales, so that a bouncing text keeps its
+    /// glyphs.
     float PixelsPerUnit() const;
 
     /// The texture is null for plain colour.

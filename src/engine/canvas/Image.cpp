@@ -75,7 +75,8 @@ void Image::PaintWhole(CanvasPainter& painter, Color tint, QuadEffect effect) co
     else if (mode == ImageMode::Fit && sprite->border != Vec4(0))
         PaintSlices(painter, tint, effect);
     else
-        painter.AddRect(sprite->texture.get(), mode == ImageMode::Fit ? FittedArea() : Area(), sprite->uv, tint, effect);
+        painter.AddRect(sprite->texture.get(), mode == ImageMode::Fit ? FittedArea() : Area(), sprite->uv, tint,
+                        effect);
 }
 
 Rect Image::FittedArea() const {
@@ -97,7 +98,8 @@ void Image::PaintSlices(CanvasPainter& painter, Color tint, QuadEffect effect) c
     };
     for (int y = 0; y < 3; ++y)
         for (int x = 0; x < 3; ++x)
-            painter.AddRect(sprite->texture.get(), slice(edges, x, y), UvOf(*sprite, slice(shares, x, y)), tint, effect);
+            painter.AddRect(sprite->texture.get(), slice(edges, x, y), UvOf(*sprite, slice(shares, x, y)), tint,
+                            effect);
 }
 
 void Image::PaintTiles(CanvasPainter& painter, Color tint, QuadEffect effect) const {

@@ -31,7 +31,8 @@ std::vector<LayoutGroup::Item> LayoutGroup::Items(int axis, bool measures) const
         if (!child.IsActiveSelf()) continue;
         RectTransform& rect = RectTransform::Of(child);
         if (!rect.ignoreLayout)
-            items.push_back({&rect, measures ? rect.PreferredExtent(axis) : 0, rect.grow, rect._placement.isAuto[axis]});
+            items.push_back(
+                {&rect, measures ? rect.PreferredExtent(axis) : 0, rect.grow, rect._placement.isAuto[axis]});
     }
     return items;
 }
@@ -92,7 +93,8 @@ void LineLayout::ArrangeAlong() {
 int GridLayout::ColumnCount() const {
     constexpr float RoundingSlack = 0.01F;
     if (columns > 0) return columns;
-    return std::max(1, static_cast<int>((InnerExtent(0) + spacing.x + RoundingSlack) / std::max(1.0F, cell.x + spacing.x)));
+    return std::max(
+        1, static_cast<int>((InnerExtent(0) + spacing.x + RoundingSlack) / std::max(1.0F, cell.x + spacing.x)));
 }
 
 float GridLayout::ExtentOf(int cells, int axis) const {

@@ -37,7 +37,8 @@ SceneObject& ListView::TakeCellObject(const Asset<Template>& source, std::string
         cell.object->SetActive(true);
         return *cell.object;
     }
-    return *_cells.emplace_back(Cell{Content().Object().AddChild(source->Build()), source.get(), std::string(kind)}).object;
+    return *_cells.emplace_back(Cell{Content().Object().AddChild(source->Build()), source.get(), std::string(kind)})
+                .object;
 }
 
 void ListView::ShowCellsInSight() {

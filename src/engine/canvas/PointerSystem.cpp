@@ -90,7 +90,8 @@ void PointerSystem::BeginDrag(Vec2 pixel) {
     const Vec2 way = event.position - event.pressPosition;
     if (glm::length(way) < DragThreshold) return;
 
-    _press->dragged = FindUpwards<DragHandler>(_press->hit.Get(), [&](const auto& each) { return each->AcceptsDrag(way); });
+    _press->dragged =
+        FindUpwards<DragHandler>(_press->hit.Get(), [&](const auto& each) { return each->AcceptsDrag(way); });
     if (!_press->dragged) return;
     Send(_press->dragged, &DragHandler::OnBeginDrag, event);
 

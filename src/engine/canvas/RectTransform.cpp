@@ -11,7 +11,8 @@ VELMORA_COMPONENT_NAMED(RectTransform, "Rect");
 
 RectTransform& RectTransform::Of(SceneObject& object) {
     for (const auto& component : object.Components())
-        if (Component& each = *component; typeid(each) == typeid(RectTransform)) return static_cast<RectTransform&>(each);
+        if (Component& each = *component; typeid(each) == typeid(RectTransform))
+            return static_cast<RectTransform&>(each);
     return object.AddComponent<RectTransform>();
 }
 
@@ -196,7 +197,8 @@ float RectTransform::PreferredExtent(int axis) const {
 void RectTransform::LayOut(const RectTransform* parent, int axis) {
     if (!Group(parent)) {
         const bool followsContent = _placement.isAuto[axis] && !IsStretched(axis);
-        _size[axis] = followsContent ? PreferredExtent(axis) : std::max(0.0F, Span(parent, axis) + _placement.size[axis]);
+        _size[axis] =
+            followsContent ? PreferredExtent(axis) : std::max(0.0F, Span(parent, axis) + _placement.size[axis]);
     }
     if (LayoutGroup* group = GetParts().group; group && group->IsEnabled()) group->Arrange(axis);
     if (axis == 1) {
@@ -215,7 +217,8 @@ void RectTransform::PlaceTransform(const RectTransform* parent) {
         anchorPoint = parent->LaidOutRect().min + _slotStart + place.pivot * _size;
     } else if (parent) {
         const Vec2 span = glm::max(Vec2(Span(parent, 0), Span(parent, 1)), 0.0F);
-        anchorPoint = parent->LaidOutRect().min + parent->_size * place.anchorMin + place.margin.low + place.pivot * span;
+        anchorPoint =
+            parent->LaidOutRect().min + parent->_size * place.anchorMin + place.margin.low + place.pivot * span;
     }
     const Vec2 position = AnchoredPosition();
     _anchorPoint = anchorPoint;

@@ -124,7 +124,8 @@ void Text::PrepareInk(float pixelsPerUnit) const {
 std::size_t Text::VisibleGlyphCount() const {
     const auto& glyphs = _layout->glyphs;
     if (!_visibleCharacters) return glyphs.size();
-    return std::ranges::count_if(glyphs, [&](const auto& glyph) { return std::cmp_less(glyph.character, *_visibleCharacters); });
+    return std::ranges::count_if(
+        glyphs, [&](const auto& glyph) { return std::cmp_less(glyph.character, *_visibleCharacters); });
 }
 
 void Text::PaintOutlines(CanvasPainter& painter, float drop) const {

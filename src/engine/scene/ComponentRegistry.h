@@ -19,9 +19,9 @@ public:
     static bool AddComponent(std::string name = TypeName<T>()) {
         static_assert(boost::describe::has_describe_members<T>::value, "A component needs BOOST_DESCRIBE_CLASS");
         return Add(std::move(name), Entry{[]() -> std::unique_ptr<Component> { return std::make_unique<T>(); },
-                                        [](const DataNode& fields, const DataReader& reader, Component& component) {
-                                            reader.Read(fields, static_cast<T&>(component));
-                                        }});
+                                          [](const DataNode& fields, const DataReader& reader, Component& component) {
+                                              reader.Read(fields, static_cast<T&>(component));
+                                          }});
     }
 
     template <class T>
@@ -48,8 +48,8 @@ private:
         ::velmora::ComponentRegistry::AddComponent<Type>()
 
 /// The same under a shorter name, for the few classes that content uses all the time.
-#define VELMORA_COMPONENT_NAMED(Type, name) \
-    [[maybe_unused]] static const bool BOOST_PP_CAT(isRegistered, __LINE__) = \
+#define VELMORA_COMPONENT_NAMED(Type, name)                                                                            \
+    [[maybe_unused]] static const bool BOOST_PP_CAT(isRegistered, __LINE__) =                                          \
         ::velmora::ComponentRegistry::AddComponent<Type>(name)
 
 /// Lets a document be a settings asset of this class (`asset: Type`). Goes in its source file.

@@ -22,7 +22,8 @@ struct FaceSource {
 };
 
 /// The main face, then the fallbacks in the order of `FallbackFace`.
-constexpr std::array<FaceSource, 4> FaceSources{{{"fonts/main", 0}, {"fonts/fallback", 0}, {"fonts/fallback", 1}, {"fonts/fallback", 3}}};
+constexpr std::array<FaceSource, 4> FaceSources{
+    {{"fonts/main", 0}, {"fonts/fallback", 0}, {"fonts/fallback", 1}, {"fonts/fallback", 3}}};
 constexpr std::uint32_t MainFace = 0;
 constexpr float SubpixelsPerPixel = 64;
 

@@ -44,7 +44,8 @@ public:
     };
 
     explicit Paragraphs(const RichText& text) : _text(text), _breaks(text.characters.size(), LINEBREAK_NOBREAK) {
-        for (const char32_t c : text.characters) _glyphs.push_back(IsInvisible(c) ? Glyph{} : Fonts::Instance().Find(c));
+        for (const char32_t c : text.characters)
+            _glyphs.push_back(IsInvisible(c) ? Glyph{} : Fonts::Instance().Find(c));
         if (!_breaks.empty()) FindBreaks();
     }
 
@@ -73,7 +74,8 @@ private:
         // Korean reads best broken at its spaces, though the standard also allows a break between any two syllables.
         for (std::size_t i = 0; i + 1 < characters.size(); ++i) {
             const bool isKorean = IsHangul(characters[i]) || IsHangul(characters[i + 1]);
-            if (isKorean && !IsBlank(characters[i]) && _breaks[i] == LINEBREAK_ALLOWBREAK) _breaks[i] = LINEBREAK_NOBREAK;
+            if (isKorean && !IsBlank(characters[i]) && _breaks[i] == LINEBREAK_ALLOWBREAK)
+                _breaks[i] = LINEBREAK_NOBREAK;
         }
     }
 
@@ -83,7 +85,8 @@ private:
         std::size_t lastBreak = begin;
         for (std::size_t i = begin; i < _glyphs.size(); ++i) {
             width += AdvanceAt(i);
-            if (width > maxWidth && i > begin && !IsBlank(_text.characters[i])) return lastBreak > begin ? lastBreak : i;
+            if (width > maxWidth && i > begin && !IsBlank(_text.characters[i]))
+                return lastBreak > begin ? lastBreak : i;
             if (_breaks[i] == LINEBREAK_MUSTBREAK) return i + 1;
             if (_breaks[i] == LINEBREAK_ALLOWBREAK) lastBreak = i + 1;
         }

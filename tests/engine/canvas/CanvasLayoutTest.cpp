@@ -44,7 +44,8 @@ TEST_F(CanvasLayoutTest, AnchorsPlaceARectangle) {
 
 TEST_F(CanvasLayoutTest, TheCanvasFollowsTheWindowAndStaysTenUnitsHigh) {
     Show("- {name: A, Rect: }");
-    for (const auto& [screen, size] : {std::pair<Vec2Int, Vec2Int>{{360, 840}, {720, 1680}}, {{1920, 960}, {2560, 1280}}}) {
+    for (const auto& [screen, size] :
+         {std::pair<Vec2Int, Vec2Int>{{360, 840}, {720, 1680}}, {{1920, 960}, {2560, 1280}}}) {
         GetWorld().SetScreenSize(screen);
         EXPECT_EQ(Edges("A"), (std::array{0, 0, size.x, size.y}));
         EXPECT_FLOAT_EQ(RectTransform::Of(Find("A")).WorldRect().Height(), 10);

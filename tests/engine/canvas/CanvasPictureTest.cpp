@@ -27,9 +27,10 @@ children:
     InverseMask: {color: "#FF0000", shape: "UIAtlas[white_circle]", hole: Hole}
     children: [{name: Hole, Rect: {size: 200}}])");
     const Bitmap picture = Screenshot("CanvasShapes");
-    const std::tuple<int, int, bool> points[] = {
-        {150, 150, true}, {150, 50, true},   {80, 20, true},    {20, 80, false},    {50, 150, false}, {560, 100, true},
-        {580, 100, false}, {405, 640, true}, {415, 640, false}, {360, 1080, false}, {450, 1170, true}, {170, 900, true}};
+    const std::tuple<int, int, bool> points[] = {{150, 150, true},   {150, 50, true},   {80, 20, true},
+                                                 {20, 80, false},    {50, 150, false},  {560, 100, true},
+                                                 {580, 100, false},  {405, 640, true},  {415, 640, false},
+                                                 {360, 1080, false}, {450, 1170, true}, {170, 900, true}};
     for (const auto& [x, y, isRed] : points) EXPECT_EQ(IsRed(picture, x, y), isRed) << x << ", " << y;
 }
 

@@ -30,7 +30,8 @@ protected:
 };
 
 TEST_F(TextLayoutTest, TagsStyleWhatTheyEnclose) {
-    const auto text = RichText::Parse(R"(a<color=#FF000080>b<size=50%>c</color>d</size><s><link="http://x?a=b">e</link></s>f)");
+    const auto text =
+        RichText::Parse(R"(a<color=#FF000080>b<size=50%>c</color>d</size><s><link="http://x?a=b">e</link></s>f)");
     ASSERT_EQ(text.characters, U"abcdef");
     EXPECT_FALSE(text.styles[0].color);
     EXPECT_EQ(text.styles[2].color, Color::Parse("#FF000080"));
@@ -50,7 +51,7 @@ TEST_F(TextLayoutTest, FaultyMarkupStaysReadable) {
 }
 
 TEST_F(TextLayoutTest, AnyMixOfPiecesIsLaidOutInAnyBox) {
-    const std::string_view pieces[] = {"<",    ">",       "</size>", "<size=900%>", "<link=", "</link>", "\n", " ",
+    const std::string_view pieces[] = {"<",    ">",        "</size>", "<size=900%>", "<link=", "</link>", "\n", " ",
                                        "\xF0", "\xED\xA0", "猫",      "고양이",      "word",   "<br>",    "\r", "。"};
     std::mt19937 random(1);
     for (int round = 0; round < 2000; ++round) {
