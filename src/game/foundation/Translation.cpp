@@ -1,5 +1,6 @@
 #include "game/foundation/Translation.h"
 
+#include "engine/text/Fonts.h"
 #include "game/tables/LanguagesTable.h"
 #include "platform/Platform.h"
 
@@ -17,6 +18,11 @@ void LoadLanguages() {
     for (const LanguagesRow& row : LanguagesTable::Instance()) PerRun<State>().languages[row.Key] = row.*column;
 }
 
+FallbackFace FallbackFaceOf(ISOCode locale) {
+    if (locale == ISOCode::KOR) return FallbackFace::Korean;
+    return locale == ISOCode::TWN ? FallbackFace::TraditionalChinese : FallbackFace::Japanese;
+}
+
 } // namespace
 
 ISOCode Locale() {
@@ -26,6 +32,7 @@ ISOCode Locale() {
 void SetLocale(ISOCode locale) {
     PerRun<State>().locale = locale;
     LoadLanguages();
+    Fonts::Instance().SetFallback(FallbackFaceOf(locale));
     OnChangedLocale().Emit(locale);
 }
 
