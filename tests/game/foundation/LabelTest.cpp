@@ -20,7 +20,9 @@ protected:
         Translation::SetLocale(ISOCode::Default);
     }
 
-    SceneObject& PlaceOnCanvas(const std::string& child) { return Place("{ Canvas: , children: [" + child + "] }").Child(0); }
+    SceneObject& PlaceOnCanvas(const std::string& child) {
+        return Place("{ Canvas: , children: [" + child + "] }").Child(0);
+    }
 };
 
 TEST_F(LabelTest, ALabelKeepsItsFormatAcrossLanguagesEvenWhileHidden) {
@@ -47,7 +49,8 @@ TEST_F(LabelTest, AMisspeltKeyIsAFaultOfTheContent) {
 
 TEST_F(LabelTest, ALongLabelShrinksByCharactersAndNotBytes) {
     const auto text = PlaceOnCanvas("{ Text: , SmoothFontSize: { textMesh: . } }").GetComponent<Text>();
-    const std::pair<std::string, float> cases[] = {{"객실객실객", 0.18F}, {std::string(12, 'a'), 0.145F}, {std::string(40, 'a'), 0.08F}};
+    const std::pair<std::string, float> cases[] = {
+        {"객실객실객", 0.18F}, {std::string(12, 'a'), 0.145F}, {std::string(40, 'a'), 0.08F}};
     for (const auto& [string, size] : cases) {
         text->SetText(string);
         Step();
@@ -59,7 +62,8 @@ TEST_F(LabelTest, ScrollingEndsOnTheTarget) {
     SceneObject& object = PlaceOnCanvas(R"({ Rect: { size: [100, 100] }, ScrollView: { content: Content }, children: [
         { name: Content, Rect: { anchor: Top, size: [100, 1000] }, children: [{ name: Target, Rect: { anchor: Top, size: [100, 250] } }] }] })");
     const auto view = object.GetComponent<ScrollView>();
-    view->StartRoutine(CommonExtends::ScrollToRoutine(view, RectTransform::Of(*CommonExtends::FindRecursive(object, "Target")), 1));
+    view->StartRoutine(
+        CommonExtends::ScrollToRoutine(view, RectTransform::Of(*CommonExtends::FindRecursive(object, "Target")), 1));
 
     RunFor(0.5);
     EXPECT_NEAR(view->NormalizedPosition(), 0.875, 0.01);
