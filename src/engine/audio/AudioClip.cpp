@@ -1,10 +1,15 @@
 #include "engine/audio/AudioClip.h"
 
 #include "engine/core/Files.h"
+#include "engine/scene/AssetStore.h"
 
 #include <fstream>
 
 namespace velmora {
+
+Asset<AudioClip> AudioClip::LoadAsset(AssetStore& store, std::string_view address) {
+    return std::make_shared<AudioClip>(store.PathOf("sound/" + std::string(address) + ".wav"));
+}
 
 AudioClip::AudioClip(std::filesystem::path file) : _file(std::move(file)) {
     std::ifstream stream(_file, std::ios::binary);

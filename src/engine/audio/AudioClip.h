@@ -1,15 +1,21 @@
 #pragma once
 
 #include "engine/audio/WaveHeader.h"
+#include "engine/scene/Asset.h"
 
 #include <filesystem>
 #include <string>
 
 namespace velmora {
 
+class AssetStore;
+
 /// A sound on disk. Only its header is read until a device plays it.
 class AudioClip {
 public:
+    /// A sound's address is the name of its recipe.
+    static Asset<AudioClip> LoadAsset(AssetStore& store, std::string_view address);
+
     /// Throws when the file is missing, or is not what the content build writes.
     explicit AudioClip(std::filesystem::path file);
 
