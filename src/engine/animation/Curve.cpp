@@ -1,5 +1,6 @@
 #include "engine/animation/Curve.h"
 
+#include "engine/core/DataNode.h"
 #include "engine/core/Math.h"
 
 #include <fmt/format.h>
@@ -88,6 +89,15 @@ Curve Curve::Parse(std::string_view text, bool loops) {
     std::vector<Key> keys;
     for (const KeyWord& key : ParseKeys(text, shape == Shape::Step)) keys.push_back({key.time, ParseNumber(key.word)});
     return {std::move(keys), shape, loops};
+}
+
+void Curve::ReadFrom(const DataNode& node, const DataReader& /*reader*/) {
+    const std::string& text = node.AsText();
+    try {
+        *this = Parse(text);
+    } catch (const std::runtime_error& error) {
+        node.Fail(error.what());
+    }
 }
 
 float Curve::Evaluate(float time) const {

@@ -6,6 +6,9 @@
 
 namespace velmora {
 
+class DataReader;
+struct DataNode;
+
 /// One word of a line of keys, and its time from 0 to 1.
 struct KeyWord {
     std::string word;
@@ -35,6 +38,8 @@ public:
 
     /// Reads numeric keys (see `ParseKeys`), which may open with the word "linear" or "step". Throws on a mistake.
     static Curve Parse(std::string_view text, bool loops = false);
+
+    void ReadFrom(const DataNode& node, const DataReader& reader);
 
     float Evaluate(float time) const;
 
