@@ -84,7 +84,8 @@ Binding BindInWorld(SceneObject& object, Property property, const Program& progr
     case Order: return BindOrder(object);
     case Sprite: return BindSprite<SpriteRenderer>(object, program);
     case Active:
-        return Drive(Ref(object), object.IsActiveSelf(), [](SceneObject& alive, float on) { alive.SetActive(on != 0); });
+        return Drive(Ref(object), object.IsActiveSelf(),
+                     [](SceneObject& alive, float on) { alive.SetActive(on != 0); });
     default: return {};
     }
 }

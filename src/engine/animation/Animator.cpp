@@ -3,6 +3,7 @@
 #include "engine/animation/AnimatedProperty.h"
 #include "engine/core/Time.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Sprite.h"
 #include "engine/scene/ComponentRegistry.h"
 
 namespace velmora {
@@ -30,7 +31,10 @@ void Animator::ReadFrom(const DataNode& node, const DataReader& reader) {
     if (!controller) return;
     try {
         _machine.emplace(*controller);
-        for (const auto& channel : _machine->Program().channels) AnimatedProperty::FindTarget(Object(), channel.object);
+        const auto& program = _machine->Program();
+        for (const auto& channel : program.channels) AnimatedProperty::FindTarget(Object(), channel.object);
+        for (const std::string& word : program.words)
+            if (word.ends_with(']')) reader.Assets().Load<Sprite>(word);
     } catch (const std::runtime_error& error) {
         node.Fail(error.what());
     }
@@ -54,7 +58,9 @@ void Animator::SetFloat(std::string_view name, float value) {
 }
 
 AnimatorStateInfo Animator::CurrentState(int layer) const {
-    return _machine ? _machine->CurrentState(layer) : AnimatorStateInfo();
+    if (!_machine) return {};
+    _machine->Advance(0);
+    return _machine->CurrentState(layer);
 }
 
 Routine Animator::WaitForEnd(int layer) const {

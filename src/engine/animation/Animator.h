@@ -25,7 +25,7 @@ public:
     /// Another controller starts afresh, with its own parameters.
     void SetController(Asset<AnimatorController> newController);
 
-    /// A parameter that the controller does not use is ignored. States change in the frame's animation phase.
+    /// A parameter that the controller does not use is ignored.
     void SetBool(std::string_view name, bool value);
     bool GetBool(std::string_view name) const { return _machine && _machine->GetBool(name); }
     void SetFloat(std::string_view name, float value);
@@ -34,6 +34,7 @@ public:
     float Speed() const { return speed; }
     void SetSpeed(float multiplier) { speed = multiplier; }
 
+    /// It already follows the parameters that were set in this frame.
     AnimatorStateInfo CurrentState(int layer = 0) const;
 
     /// Waits one frame, then until the layer's state has played to its end.
@@ -62,7 +63,7 @@ private:
     /// While this renderer is out of view the states go on, but nothing is posed and no event is raised.
     Ref<Renderer> cullBy;
 
-    std::optional<StateMachine> _machine;
+    mutable std::optional<StateMachine> _machine;
     /// One for each of the controller's channels; empty until the first pose.
     std::vector<AnimatedProperty> _properties;
     std::vector<float> _rest;

@@ -66,7 +66,8 @@ void PathFollower::OnUpdate() {
     if (_isPathPending) SearchPath();
     if (!_canMove || !_destination || ReachedDestination()) return;
 
-    if (_path.empty() || _seeker->IsPathStale() || glm::distance(GetTransform().Position2D(), _position) > StrayDistance)
+    if (_path.empty() || _seeker->IsPathStale() ||
+        glm::distance(GetTransform().Position2D(), _position) > StrayDistance)
         SearchPath();
     if (!_path.empty()) Walk(Time::Delta());
 }

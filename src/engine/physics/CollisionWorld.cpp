@@ -43,6 +43,7 @@ public:
     FixtureMaker(b2Body& body, CollisionWorld::Role role) : _body(body) {
         using enum CollisionWorld::Role;
         _fixture.friction = 0;
+        _fixture.density = 1;
         _fixture.filter.categoryBits = role == Obstacle ? ObstacleBit : role == Mover ? MoverBit : 0;
         _fixture.filter.maskBits = role == Obstacle ? MoverBit : role == Mover ? ObstacleBit : 0;
     }

@@ -42,10 +42,12 @@ void Physics::OnPhase(FramePhase phase) {
     if (phase == FramePhase::Physics) {
         MoveBodies();
         DeliverTriggers();
+        _unsteppedTime -= Time::FixedDelta;
     } else if (phase == FramePhase::Services) {
+        _unsteppedTime = std::clamp(_unsteppedTime + Time::Delta(), 0.0F, Time::FixedDelta);
         for (Collider* mover : _movers) {
             mover->_rigidbody->FollowTeleport();
-            mover->_rigidbody->Show(World::Current().FixedStepShare());
+            mover->_rigidbody->Show(_unsteppedTime / Time::FixedDelta);
         }
     }
 }
@@ -105,7 +107,8 @@ Physics::Contacts Physics::FindContacts() const {
         if (!collider->_rigidbody) continue;
         others.clear();
         collider->_body->FindOverlaps(CanOverlap, others);
-        for (Collider* other : others) contacts.try_emplace(std::minmax(collider->_id, other->_id), Contact{other, collider});
+        for (Collider* other : others)
+            contacts.try_emplace(std::minmax(collider->_id, other->_id), Contact{other, collider});
     }
     return contacts;
 }
@@ -119,7 +122,8 @@ void Physics::DeliverTriggers() {
     for (const auto& [key, contact] : found) {
         if (!contact.first || !contact.second) continue;
         const ContactKey present = std::minmax(contact.first->_id, contact.second->_id);
-        if (present == key && _contacts.emplace(key, contact).second) Deliver(&TriggerListener::OnTriggerEnter, contact);
+        if (present == key && _contacts.emplace(key, contact).second)
+            Deliver(&TriggerListener::OnTriggerEnter, contact);
     }
     for (const ContactKey& key : earlier)
         if (found.contains(key) && _contacts.contains(key)) Deliver(&TriggerListener::OnTriggerStay, found.at(key));

@@ -50,6 +50,8 @@ private:
     std::vector<Collider*> _movers;
     Contacts _contacts;
     std::uint64_t _lastId = 0;
+    /// How far the frame is ahead of the last step.
+    float _unsteppedTime = 0;
 };
 
 } // namespace velmora

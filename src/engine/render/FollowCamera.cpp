@@ -54,7 +54,8 @@ void FollowCamera::OnLateUpdate() {
 
     Absorb([&] {
         for (Target& each : _targets) each.presence = Clamp01(each.presence + each.rate * seconds);
-        std::erase_if(_targets, [](const Target& each) { return !each.transform || (each.rate < 0 && each.presence == 0); });
+        std::erase_if(_targets,
+                      [](const Target& each) { return !each.transform || (each.rate < 0 && each.presence == 0); });
     });
     if (_targets.empty()) return;
 

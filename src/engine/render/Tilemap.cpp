@@ -113,7 +113,8 @@ void Tilemap::Draw(DrawList& list) const {
     const CellRect seen = CellsIn(list.View());
     for (int y = seen.max.y - 1; y >= seen.min.y; --y)
         for (int x = seen.max.x - 1; x >= seen.min.x; --x)
-            if (const Sprite* sprite = GetSprite({x, y})) DrawTile(list, {x, y}, *sprite, color * GetTile({x, y})->color);
+            if (const Sprite* sprite = GetSprite({x, y}))
+                DrawTile(list, {x, y}, *sprite, color * GetTile({x, y})->color);
 }
 
 void Tilemap::DrawTile(DrawList& list, Vec2Int cell, const Sprite& sprite, Color tint) const {

@@ -50,7 +50,9 @@ public:
     /// The cell's lowest corner.
     Vec2 CellToWorld(Vec2Int cell) const { return GetTransform().TransformPoint(CellToPlane(cell)); }
     Vec2 CellCenterToWorld(Vec2Int cell) const { return GetTransform().TransformPoint(CellToPlane(Vec2(cell) + 0.5F)); }
-    Vec2Int WorldToCell(Vec2 point) const { return glm::floor(PlaneToCell(GetTransform().InverseTransformPoint(point))); }
+    Vec2Int WorldToCell(Vec2 point) const {
+        return glm::floor(PlaneToCell(GetTransform().InverseTransformPoint(point)));
+    }
 
     Color GetColor() const { return color; }
     void SetColor(Color tint) { color = tint; }
@@ -66,7 +68,9 @@ public:
     void ReadFrom(const DataNode& node, const DataReader& reader);
 
 private:
-    std::size_t IndexOf(Vec2Int cell) const { return (cell.y - _stored.min.y) * _stored.Size().x + cell.x - _stored.min.x; }
+    std::size_t IndexOf(Vec2Int cell) const {
+        return (cell.y - _stored.min.y) * _stored.Size().x + cell.x - _stored.min.x;
+    }
     std::uint16_t KindAt(Vec2Int cell) const { return _stored.Contains(cell) ? _cells[IndexOf(cell)] : 0; }
     std::uint16_t KindOf(const Asset<Tile>& tile);
     void MakeRoomFor(Vec2Int cell);
