@@ -2,11 +2,11 @@
 
 #include "engine/scene/Component.h"
 #include "game/foundation/Tag.h"
+#include "game/progression/UnlockConditionBehaviour.h"
 
 namespace velmora {
 
 class Stage;
-class UnlockConditionBehaviour;
 
 /// The base of everything in a hotel that the stage initialises and can look up by kind and id.
 class StageDrivenBehavior : public Component {

@@ -1,0 +1,71 @@
+#include "game/stage/Stage.h"
+
+#include "engine/core/Time.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "game/foundation/GlobalEvents.h"
+#include "game/progression/FreezeContainer.h"
+#include "game/progression/UnlockConditionSystem.h"
+#include "game/save/UserData.h"
+#include "game/stage/AutoStageWallBuilder.h"
+
+namespace velmora {
+
+VELMORA_COMPONENT(Stage);
+
+void Stage::OnWake() {
+    SingletonComponent::OnWake();
+    _record = UserData::Main().CurrentStage();
+    _stageId = _record->StageId();
+
+    BindObjects();
+    UnlockConditionSystem::InitOnStageEnter(*_record);
+    for (const auto& object : _stageDrivenBehaviors) object->OnInitComplete();
+
+    if (_record->LastIdleEarningsCalculatedTime() == 0) _record->ClearSavedIdleEarnings();
+    _record->SetDirty(true);
+}
+
+void Stage::BindObjects() {
+    _stageDrivenBehaviors = GetComponentsInChildren<StageDrivenBehavior>();
+    for (const auto& entry : _stageDrivenBehaviors) {
+        StageDrivenBehavior& object = *entry;
+        object.OnInit(*this);
+        _index[typeid(object)].push_back({object.IdTag().Name, object});
+    }
+}
+
+std::span<const Stage::IndexEntry> Stage::EntriesOf(std::type_index kind) const {
+    const auto found = _index.find(kind);
+    return found == _index.end() ? std::span<const IndexEntry>() : found->second;
+}
+
+void Stage::OnEnable() {
+    _expKey = FreezeContainer::GetKey(ItemType::Exp, {}, _stageId);
+    FreezeContainer::OnChangeAmount().Connect(*this, &Stage::OnFrozenAmountChanged);
+
+    _invitedVipUnit = nullptr;
+    _isWaitingRoomService = false;
+    _isVipInvitingInProgress = false;
+}
+
+void Stage::OnDisable() {
+    FreezeContainer::OnChangeAmount().Disconnect(*this);
+    GlobalEventSystem::UnsubscribeAll(*this);
+    UnlockConditionSystem::ClearOnStageExit();
+}
+
+void Stage::OnDestroy() {}
+
+Routine Stage::StartUpRoutine() {
+    co_await LevelUpPendingRoomCheckRoutine();
+
+    GlobalEventSystem::SendMessage(EventStageStart{});
+    _isInitCompleted = true;
+}
+
+void Stage::OnUpdate() {
+    UserData::GetFromMain<UserTimeData>().AddPlaytimeSec(Time::Delta());
+    _record->AddPlaytimeSec(Time::Delta());
+}
+
+} // namespace velmora
