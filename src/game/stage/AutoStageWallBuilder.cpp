@@ -25,7 +25,8 @@ void UpdateGraphOver(const Collider& collider) {
 
 VELMORA_COMPONENT(AutoStageWallBuilder);
 
-void AutoStageWallBuilder::UpdateTilesToFloor(std::span<const Vec2Int> cellPositions, bool isOutdoor, OnChanged onChanged) {
+void AutoStageWallBuilder::UpdateTilesToFloor(std::span<const Vec2Int> cellPositions, bool isOutdoor,
+                                              OnChanged onChanged) {
     _pendingCells.insert(_pendingCells.end(), cellPositions.begin(), cellPositions.end());
     _pendingTiles.resize(_pendingCells.size(), isOutdoor ? transparentTile : floorTile);
     if (onChanged) _waitingForPaint.push_back(std::move(onChanged));
@@ -110,8 +111,8 @@ AutoStageWallBuilder::WallGroups AutoStageWallBuilder::BuildWalls(std::span<cons
 Ref<OutsideWall> AutoStageWallBuilder::SpawnWall(Vec2Int floorCell, int axis) {
     const bool isOutdoor = floorTilemap->GetTile(floorCell) == transparentTile;
     const Vec2Int cell = floorCell + Steps[axis];
-    const auto wall = ResourceService::Instantiate<OutsideWall>(isOutdoor ? transparentWallPrefab : wallPrefab,
-                                                                Vec3(floorTilemap->CellToWorld(cell), 0), Vec3(0), wallRoot);
+    const auto wall = ResourceService::Instantiate<OutsideWall>(
+        isOutdoor ? transparentWallPrefab : wallPrefab, Vec3(floorTilemap->CellToWorld(cell), 0), Vec3(0), wallRoot);
     wall->SetFlip(axis == 0);
     wall->SetEnableJoint(!floorTilemap->HasTile(floorCell + Steps[1 - axis]));
     wall->CellPosition = cell;
@@ -124,7 +125,8 @@ void AutoStageWallBuilder::GroupLine(int key, std::vector<Ref<OutsideWall>>& lin
 
     SceneObject* group = nullptr;
     for (std::size_t i = 0; i < line.size(); ++i) {
-        if (i == 0 || place(line[i]) - place(line[i - 1]) > 1) group = &wallRoot->CreateChild(fmt::format("Group ({})", key));
+        if (i == 0 || place(line[i]) - place(line[i - 1]) > 1)
+            group = &wallRoot->CreateChild(fmt::format("Group ({})", key));
         line[i]->Object().SetParent(group);
         // The nearest piece is drawn over those after it.
         line[i]->WallModel().SetSortingOrder(static_cast<int>(line.size() - i));

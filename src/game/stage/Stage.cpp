@@ -2,6 +2,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "game/effects/AudioManager.h"
 #include "game/foundation/GlobalEvents.h"
 #include "game/progression/FreezeContainer.h"
 #include "game/progression/UnlockConditionSystem.h"
@@ -23,6 +24,7 @@ void Stage::OnWake() {
 
     if (_record->LastIdleEarningsCalculatedTime() == 0) _record->ClearSavedIdleEarnings();
     _record->SetDirty(true);
+    AudioManager::PlayBgm(_stageId);
 }
 
 void Stage::BindObjects() {
