@@ -1,8 +1,8 @@
 // velmora: reads the flags, picks the platform and runs the loop.
 
+#include "app/Startup.h"
 #include "engine/core/BuildSettings.h"
 #include "engine/core/Files.h"
-#include "engine/core/Log.h"
 #include "engine/scene/World.h"
 #include "platform/desktop/Window.h"
 
@@ -24,7 +24,7 @@ void Play(const Flags& flags) {
     World world({.assets = flags.assets, .seed = std::random_device()()});
     Window window(Window::Mode::Visible);
     world.SetScreenSize(window.PixelSize());
-    world.LoadScene("Scenes/Boot");
+    StartDesktopGame(flags.dataDirectory);
     window.Run(world);
 }
 

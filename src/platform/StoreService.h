@@ -13,6 +13,8 @@ struct StoreProduct {
     Kind kind = Kind::Consumable;
     std::string playStoreId;
     std::string appStoreId;
+    /// A language key, for a store that has no texts of its own.
+    std::string titleKey;
 };
 
 struct ProductMetadata {
@@ -50,7 +52,7 @@ public:
     virtual void Purchase(const std::string& productId) = 0;
     virtual void Confirm(const StorePurchase& purchase) = 0;
 
-    /// Asks for the pending purchases to be reported again.
+    /// Asks for earlier purchases that the game has not been told of.
     virtual void Restore(Answer<ServiceError> answer) = 0;
 };
 

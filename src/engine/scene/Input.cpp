@@ -64,6 +64,12 @@ Vec2 Input::Axes() {
     return {IsKeyHeld(Key::Right) - IsKeyHeld(Key::Left), IsKeyHeld(Key::Up) - IsKeyHeld(Key::Down)};
 }
 
+void Input::Swallow(Key key) {
+    std::erase_if(PerRun<InputState>().events, [&](const InputEvent& event) {
+        return (event.type == Type::KeyDown || event.type == Type::KeyUp) && event.key == key;
+    });
+}
+
 void Input::BeginFrame() {
     InputState& state = PerRun<InputState>();
     state.events = std::exchange(state.posted, {});

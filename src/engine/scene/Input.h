@@ -41,6 +41,9 @@ public:
     /// The horizontal and the vertical keyboard axis, each -1, 0 or 1.
     static Vec2 Axes();
 
+    /// Keeps this frame's presses and releases of the key from everyone who looks later.
+    static void Swallow(Key key);
+
     static void BeginFrame();
 };
 

@@ -1,0 +1,92 @@
+#include "game/flow/BootSteps.h"
+
+#include "engine/core/Log.h"
+#include "game/foundation/ServerTime.h"
+#include "game/foundation/Translation.h"
+#include "game/save/UserData.h"
+#include "game/services/AppServicesManager.h"
+#include "game/services/AwaitedAnswer.h"
+#include "game/services/HTTP.h"
+#include "game/services/IAPManager.h"
+#include "game/services/InAppUpdateManager.h"
+#include "game/services/RemoteConfigManager.h"
+#include "game/services/ServiceNotices.h"
+#include "platform/Platform.h"
+
+namespace velmora::BootSteps {
+namespace {
+
+Wait Halt() {
+    return WaitUntil([] { return false; });
+}
+
+void UseSavedLanguage() {
+    Translation::SetLocale(UserData::GetFromMain<UserSettingData>().Language());
+}
+
+bool TryLoadSave() try {
+    UserData::LoadData();
+    return true;
+} catch (const std::exception& error) {
+    Log::Error("The save cannot be read: {}", error.what());
+    return false;
+}
+
+} // namespace
+
+Routine LoadSave() {
+    const bool isLoaded = TryLoadSave();
+    const bool isRestored = !isLoaded && UserData::TryLoadBackup();
+    UseSavedLanguage();
+
+    if (isLoaded || isRestored) co_return;
+    ServiceNotices::ShowLoadingFailure();
+    co_await Halt();
+}
+
+Routine StartAppServices() {
+    const AwaitedAnswer<bool> started;
+    co_await AppServicesManager::Init(started);
+    if (co_await started) co_return;
+    ServiceNotices::ShowLoadingFailure();
+    co_await Halt();
+}
+
+Routine FetchRemoteConfig() {
+    co_await RemoteConfigManager::Instance().Init();
+    if (RemoteConfigManager::Instance().Data()) co_return;
+    ServiceNotices::ShowLoadingFailure();
+    co_await Halt();
+}
+
+Routine StopAtForcedUpdate() {
+    if (!RemoteConfigManager::Instance().Data()->MustForceUpdate()) co_return;
+
+    co_await InAppUpdateManager::CheckForUpdate();
+    CurrentDevice().OpenLink(Platform::Current().settings.appMarketUrl);
+    CurrentDevice().Quit();
+    co_await Halt();
+}
+
+Routine SynchronizeServerTime() {
+    const AwaitedAnswer<> received;
+    HTTP::Request(RequestServerDate(), [received](HttpResult, const auto& response) {
+        if (!response) return ServiceNotices::ShowFatal("NetworkError");
+        ServerTime::Sync(response->DateTime());
+        received();
+    });
+    co_await received;
+}
+
+Routine InitializeOnlineServices(bool* isOnline) {
+    const AwaitedAnswer<ServiceError> connected;
+    Platform::Current().store->Connect("production", connected);
+    const ServiceError error = co_await connected;
+    *isOnline = !error;
+    if (error)
+        Log::Error("The online services did not start: {}", *error);
+    else
+        IAPManager::Instance();
+}
+
+} // namespace velmora::BootSteps

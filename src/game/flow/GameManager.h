@@ -1,0 +1,51 @@
+#pragma once
+
+#include "engine/core/Signal.h"
+#include "engine/scene/Asset.h"
+#include "game/foundation/Singleton.h"
+
+namespace velmora {
+
+class Template;
+
+/// Lives for the whole run: it boots the game, keeps the clocks and the save going, and switches stages.
+class GameManager : public SingletonComponent<GameManager> {
+public:
+    static constexpr std::string_view BootScene = "Scenes/Boot";
+
+    /// True once the game is being taken down.
+    static bool IsQuitting();
+
+    /// True until the boot has reached the stage.
+    bool IsInitializing() const { return _isInitializing; }
+
+    /// Replaces the stage, or reloads it, behind the loading panel.
+    void LoadStage(std::string stageId);
+
+    Signal<> OnEverySeconds;
+    /// Raised within a second of the server's midnight, and after a start on a later day than the last.
+    Signal<> OnDayChanged;
+
+private:
+    void OnStart() override;
+    void OnUpdate() override;
+    void OnLateUpdate() override;
+
+    Routine BootRoutine();
+    Routine EverySecondRoutine();
+    void CheckDayChange() const;
+    void WarnOfFailingSaves();
+
+    Routine LoadStageRoutine(std::string stageId);
+    static void EnterStage(const std::string& stageId);
+
+    Asset<Template> loadingPanelTemplate;
+
+    bool _isSaveLoaded = false;
+    bool _areSavesFailing = false;
+    bool _isInitializing = true;
+
+    BOOST_DESCRIBE_CLASS(GameManager, (SingletonComponent<GameManager>), (), (), (loadingPanelTemplate))
+};
+
+} // namespace velmora

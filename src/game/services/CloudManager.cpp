@@ -1,0 +1,138 @@
+#include "game/services/CloudManager.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/core/WallClock.h"
+#include "game/foundation/CommonExtends.h"
+#include "game/save/UserData.h"
+#include "game/services/AwaitedAnswer.h"
+#include "game/services/ServiceNotices.h"
+#include "platform/CrashReporter.h"
+#include "platform/Platform.h"
+
+namespace velmora {
+namespace {
+
+constexpr char CloudSaveFileName[] = "CloudSaveData";
+
+SavedGamesService& SavedGames() {
+    return *Platform::Current().savedGames;
+}
+
+AwaitedAnswer<SavedGameMetadata, ServiceError> OpenSavedGame() {
+    const AwaitedAnswer<SavedGameMetadata, ServiceError> opened;
+    if (SavedGames().IsAvailable()) {
+        SavedGames().Open(CloudSaveFileName, opened);
+    } else {
+        CrashReporter& reporter = *Platform::Current().crashReporter;
+        reporter.SetCustomKey("UserData", UserData::ExportUserDataToByteArray(UserData::Main()).value_or(""));
+        reporter.AddLogLine("SavedGameClient is null");
+        opened({}, "InternalError");
+    }
+    return opened;
+}
+
+Routine SaveLocalDataToCloudRoutine() {
+    const auto bytes = UserData::ExportUserDataToByteArray(UserData::Main());
+    if (!bytes) co_return Log::Error("The save could not be exported for the cloud.");
+    const double playtime = UserData::GetFromMain<UserTimeData>().PlaytimeSec();
+    Log::Info("playtime: {}s, dataLength: {}", playtime, bytes->size());
+
+    auto [slot, openError] = co_await OpenSavedGame();
+    if (openError) co_return Log::Error("Error on OpenSavedGame : {}", *openError);
+
+    slot.playedSeconds = playtime;
+    slot.description = "Saved game at " + WallClock::LocalNow().ToString();
+    const AwaitedAnswer<ServiceError> committed;
+    SavedGames().Commit(slot, *bytes, committed);
+    if (const ServiceError error = co_await committed) co_return Log::Error("Error on SaveGame : {}", *error);
+    Log::Info("SaveGame success");
+}
+
+} // namespace
+
+void CloudManager::OnWake() {
+    SingletonTemplate::OnWake();
+    if (!IsInstance()) return;
+
+    Object().KeepAcrossScenes();
+}
+
+void CloudManager::OnStart() {
+    LogIn([self = Ref(*this)](bool isLoggedIn) {
+        if (!isLoggedIn) return;
+        self->CheckConflict(true);
+        self->StartRoutine(self->CheckConflictIntervalRoutine());
+    });
+}
+
+void CloudManager::LogIn(std::function<void(bool)> onComplete) {
+    SavedGames().SignIn([self = Ref(*this), onComplete](const SignedInUser& user, const ServiceError& error) {
+        self->_isLoggedIn = !error;
+        if (error) {
+            UserData::GetFromMain<UserProfileData>().SetCloudLoginDenied(true);
+            UserData::SaveData();
+            Log::Warning("Authentication Failed, Reason: {}", *error);
+        } else {
+            Log::Info("Authentication Successful: {} / {}", user.id, user.name);
+        }
+        if (onComplete) onComplete(!error);
+    });
+}
+
+void CloudManager::CheckConflict(bool saveIfNoConflict) {
+    StartRoutine(Process(CheckConflictRoutine(saveIfNoConflict)));
+}
+
+void CloudManager::SaveLocalDataToCloud() {
+    if (!_isLoggedIn) return Log::Info("로그인 되지 않았습니다.");
+    StartRoutine(Process(SaveLocalDataToCloudRoutine()));
+}
+
+Routine CloudManager::CheckConflictIntervalRoutine() {
+    for (;; CheckConflict(true))
+        for (double waited = 0; waited < Consts::CloudDataConflictCheckSec;) {
+            co_await NextFrame();
+            if (_isLoggedIn && !IsProcessing()) waited += Time::Delta();
+        }
+}
+
+Routine CloudManager::Process(Routine operation) {
+    ++_operationCount;
+    try {
+        co_await operation;
+    } catch (const std::exception& error) {
+        Log::Error("The cloud copy is left as it is: {}", error.what());
+    }
+    --_operationCount;
+}
+
+Routine CloudManager::CheckConflictRoutine(bool saveIfNoConflict) {
+    const auto [slot, openError] = co_await OpenSavedGame();
+    if (openError) co_return Log::Error("Error on OpenSavedGame : {}", *openError);
+
+    const AwaitedAnswer<std::string, ServiceError> read;
+    SavedGames().Read(slot, read);
+    const auto [bytes, readError] = co_await read;
+    if (readError) co_return Log::Error("Error on LoadGameData : {}", *readError);
+    if (!bytes.empty()) co_return co_await CompareRoutine(bytes, saveIfNoConflict);
+
+    Log::Info("저장된 데이터 없음");
+    if (saveIfNoConflict) SaveLocalDataToCloud();
+}
+
+Routine CloudManager::CompareRoutine(std::string cloudBytes, bool saveIfNoConflict) {
+    const UserDataSummary device = UserData::GetUserDataSummary();
+    const UserDataSummary cloud = UserData::GetUserDataSummary(cloudBytes);
+    Log::Info("Device: {}, {} s. Cloud: {}, {} s.", device.Version, device.PlaytimeSec, cloud.Version,
+              cloud.PlaytimeSec);
+
+    if (CommonExtends::VersionStringToCode(cloud.Version) > CommonExtends::VersionStringToCode(device.Version)) {
+        ServiceNotices::ShowFatal("VersionIsLow", "VersionAlert");
+        co_await WaitUntil([] { return false; });
+    } else if (device.PlaytimeSec > cloud.PlaytimeSec) {
+        if (saveIfNoConflict) SaveLocalDataToCloud();
+    }
+}
+
+} // namespace velmora

@@ -1,0 +1,107 @@
+#include "game/services/IAPManager.h"
+
+#include "engine/core/Log.h"
+#include "game/foundation/GlobalEventSystem.h"
+#include "game/foundation/GlobalEvents.h"
+#include "game/save/UserData.h"
+#include "game/services/ServiceNotices.h"
+#include "game/tables/RewardTable.h"
+#include "game/tables/ShopTable.h"
+#include "platform/Platform.h"
+
+namespace velmora {
+namespace {
+
+StoreService& Store() {
+    return *Platform::Current().store;
+}
+
+std::vector<StoreProduct> Catalogue() {
+    std::vector<StoreProduct> products;
+    for (const ShopRow& row : ShopTable::Instance()) {
+        if (row.PriceType != PriceType::IAP) continue;
+        Log::Info("IAP 상품 추가: {}, {}", row.StoreProductId.AndroidId,
+                  boost::describe::enum_to_string(row.ProductType, ""));
+        products.push_back({row.StoreProductId.AndroidId, static_cast<StoreProduct::Kind>(row.ProductType),
+                            row.PlayStoreId, row.AppStoreId, row.Name});
+    }
+    return products;
+}
+
+Reward RewardOf(const ShopRow& product) {
+    const RewardRow& row = RewardTable::Instance().GetDataById(product.RewardId);
+    return {row.ItemType, row.ItemType == ItemType::RewardBundle ? row.Id : row.ItemId, row.ItemAmount};
+}
+
+/// Until it is confirmed the store keeps the purchase, so no crash or full disk can lose what was paid for.
+Routine ConfirmOnceSaved(StorePurchase purchase) {
+    UserData::SaveData();
+    co_await WaitUntil([] { return UserData::LastWriteError().empty(); });
+    Store().Confirm(purchase);
+}
+
+} // namespace
+
+void IAPManager::OnWake() {
+    SingletonTemplate::OnWake();
+    if (!IsInstance()) return;
+
+    Object().KeepAcrossScenes();
+
+    const Ref self(*this);
+    const StoreEvents events{
+        .onPurchased = [self](bool isSuccess,
+                              const auto& items) { self->OnPurchaseProcessCompleted(isSuccess, items); },
+        .onPurchaseFailed =
+            [](const StorePurchase& purchase, const std::string& reason) {
+                Log::Info("IAP Purchase 실패: {} / {}", purchase.transactionId, reason);
+            },
+    };
+    Store().Initialize(Catalogue(), events, [self](const ServiceError& error) {
+        if (error) return Log::Error("IAP Initialize 실패: {}", *error);
+        self->_isInitialized = true;
+        Log::Info("IAP Initialized");
+    });
+}
+
+void IAPManager::RequestPurchase(const std::string& productId, std::function<void()> onCompleted) {
+    Log::Info("구매 시도 : {}", productId);
+    _onCompleted = std::move(onCompleted);
+    if (!_isInitialized) return;
+
+    Store().Purchase(productId);
+    if (const ShopRow* product = ShopTable::Instance().GetByStoreProductId(productId))
+        GlobalEventSystem::SendMessage(EventPurchaseStart{product->Id});
+}
+
+std::optional<ProductMetadata> IAPManager::GetMetadata(const std::string& productId) const {
+    return _isInitialized ? Store().FindMetadata(productId) : std::nullopt;
+}
+
+void IAPManager::RestoreProducts() const {
+    if (!_isInitialized) return;
+    Store().Restore([](const ServiceError& error) {
+        if (error) Log::Error("구매 복구 실패: {}", *error);
+        ServiceNotices::Show(error ? "RestoringProductFail" : "RestoringProductSuccess", "Restore");
+    });
+}
+
+void IAPManager::OnPurchaseProcessCompleted(bool isSuccess, const std::vector<StorePurchase>& purchases) {
+    if (!isSuccess) return ServiceNotices::Show("PurchaseFail", "PurchaseResultTitle");
+
+    for (const StorePurchase& purchase : purchases) Deliver(purchase);
+    if (const auto onCompleted = std::exchange(_onCompleted, {})) onCompleted();
+}
+
+void IAPManager::Deliver(const StorePurchase& purchase) {
+    const ShopRow* product = ShopTable::Instance().GetByStoreProductId(purchase.productId);
+    if (!product) return Log::Error("The shop has no product {}; its purchase stays pending.", purchase.productId);
+
+    const ProductMetadata metadata = GetMetadata(purchase.productId).value_or(ProductMetadata());
+    GlobalEventSystem::SendMessage(EventPurchaseEnd{product->Id, metadata.isoCurrencyCode, metadata.localizedPrice});
+    UserData::GetFromMain<UserProfileData>().AddPurchased(product->Id);
+    Log::Info("Purchased {}", RewardOf(*product).ItemId);
+    StartRoutine(ConfirmOnceSaved(purchase));
+}
+
+} // namespace velmora

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "game/foundation/Singleton.h"
+
+namespace velmora {
+
+/// Asks whether the player would rate the game, once no popup is open, and shows the store's card after a yes.
+class InAppReviewManager : public SingletonTemplate<InAppReviewManager> {
+public:
+    void StartReviewRequest() { StartRoutine(CoReviewRequestProcess()); }
+
+private:
+    static Routine CoReviewRequestProcess();
+};
+
+} // namespace velmora

@@ -1,0 +1,67 @@
+#include "support/game/GameTest.h"
+
+#include "engine/canvas/Canvas.h"
+#include "engine/canvas/PointerSystem.h"
+#include "engine/canvas/RectTransform.h"
+#include "engine/core/WallClock.h"
+#include "engine/render/Camera.h"
+#include "game/flow/GameManager.h"
+
+namespace velmora {
+namespace {
+
+/// Longer than any popup takes to open.
+constexpr double SettlingTime = 0.4;
+
+SceneObject* FindShownBelow(const SceneObject& parent, std::string_view path) {
+    const std::string_view name = path.substr(0, path.find('/'));
+    for (SceneObject& child : parent.Children()) {
+        if (!child.IsActive()) continue;
+        if (child.Name() == path) return &child;
+        const std::string_view rest = child.Name() == name ? path.substr(name.size() + 1) : path;
+        if (SceneObject* found = FindShownBelow(child, rest)) return found;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+void GameTest::StartGame() {
+    if (_device) {
+        options.utcNow = std::max(options.utcNow, WallClock::UtcNow());
+        RestartWorld();
+    }
+    _device = &StartHeadlessGame(options);
+}
+
+void GameTest::BootGame() {
+    if (!_device) StartGame();
+    if (!RunUntil([] { return !GameManager::Instance()->IsInitializing(); }))
+        throw std::runtime_error("The boot did not reach the stage");
+}
+
+void GameTest::RestartGame() {
+    StartGame();
+    BootGame();
+}
+
+Ref<SceneObject> GameTest::FindShown(std::string_view path) {
+    return FindShownBelow(GetWorld().Root(), path);
+}
+
+Vec2 GameTest::PixelOf(SceneObject& object) {
+    return Canvas::ScreenCamera().WorldToScreen(RectTransform::Of(object).WorldRect().Center());
+}
+
+void GameTest::TapOn(std::string_view path) {
+    const auto isInReach = [&] {
+        const Ref<SceneObject> target = FindShown(path);
+        const SceneObject* hit = target ? PointerSystem::ObjectAt(PixelOf(*target)) : nullptr;
+        return hit && hit->IsAtOrBelow(*target);
+    };
+    if (RunUntil(isInReach, 5)) RunFor(SettlingTime);
+    if (!isInReach()) throw std::runtime_error(fmt::format("{} cannot be tapped", path));
+    Tap(PixelOf(*FindShown(path)));
+}
+
+} // namespace velmora

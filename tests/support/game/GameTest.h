@@ -1,0 +1,40 @@
+#pragma once
+
+#include "app/Startup.h"
+#include "platform/HeadlessDevice.h"
+#include "support/WorldTest.h"
+
+namespace velmora {
+
+/// The real game, booted without a window in a data directory of its own.
+class GameTest : public WorldTest {
+protected:
+    /// Sets the game up; the boot begins with the next step. Until then the save's records and the services can still
+    /// be changed. A second call is a new start of the program, with the files that the first one left.
+    void StartGame();
+
+    /// Runs the boot to its end, starting the game first if that has not been done. Throws when it does not get there.
+    void BootGame();
+
+    /// Quits, starts again and boots.
+    void RestartGame();
+
+    HeadlessDevice& TheDevice() const { return *_device; }
+
+    /// The first shown object at a path such as "MessagePopup/OkButton": each name is anywhere below the one before.
+    Ref<SceneObject> FindShown(std::string_view path);
+
+    /// The middle of an object on a screen canvas.
+    static Vec2 PixelOf(SceneObject& object);
+
+    /// Taps the middle of the object at the path, once it is there and nothing covers it. Throws when that does not
+    /// happen within a few seconds.
+    void TapOn(std::string_view path);
+
+    HeadlessOptions options{.dataDirectory = TempFolder() / "data"};
+
+private:
+    HeadlessDevice* _device = nullptr;
+};
+
+} // namespace velmora
