@@ -47,7 +47,8 @@ void Corridor::SetActiveFloorTilemap(bool isActive) {
         if (tilemap) tilemap->Object().SetActive(isActive);
 }
 
-void Corridor::OnChangedWalls(const AutoStageWallBuilder::WallGroups& rightTop, const AutoStageWallBuilder::WallGroups& leftTop) {
+void Corridor::OnChangedWalls(const AutoStageWallBuilder::WallGroups& rightTop,
+                              const AutoStageWallBuilder::WallGroups& leftTop) {
     for (const auto* groups : {&leftTop, &rightTop}) {
         Walls row;
         for (const auto& [key, line] : *groups) row.insert(row.end(), line.begin(), line.end());

@@ -22,7 +22,8 @@ private:
 
     void Unlock();
     void SetActiveFloorTilemap(bool isActive);
-    void OnChangedWalls(const AutoStageWallBuilder::WallGroups& rightTop, const AutoStageWallBuilder::WallGroups& leftTop);
+    void OnChangedWalls(const AutoStageWallBuilder::WallGroups& rightTop,
+                        const AutoStageWallBuilder::WallGroups& leftTop);
     Routine DropDownWallsRoutine(Walls walls);
 
     SOTag areaId;
@@ -34,7 +35,8 @@ private:
 
     std::vector<Vec2Int> _cachedCellPositions;
 
-    BOOST_DESCRIBE_CLASS(Corridor, (StageDrivenBehavior), (), (), (areaId, tileMaterialEffect, floorTilemap, noCopiedTilemap, drop))
+    BOOST_DESCRIBE_CLASS(Corridor, (StageDrivenBehavior), (), (),
+                         (areaId, tileMaterialEffect, floorTilemap, noCopiedTilemap, drop))
 };
 
 } // namespace velmora

@@ -1,9 +1,9 @@
 #include "game/stage/WallDrop.h"
 
-#include "game/effects/Particle.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/tween/Tweens.h"
+#include "game/effects/Particle.h"
 #include "game/effects/ParticleManager.h"
 
 namespace velmora {
@@ -32,7 +32,8 @@ void WallDrop::Play(Transform& wall, Sprites sprites) const {
     const SOTweenPreset& fade = *showFadeTweenPreset;
     const SOTweenPreset& move = *showMoveTweenPreset;
     const SOTweenPreset& scale = *showScaleTweenPreset;
-    for (SpriteRenderer* sprite : sprites) Tweens::Fade(*sprite, fade.to, fade.duration).From(fade.from).SetEase(fade.ease);
+    for (SpriteRenderer* sprite : sprites)
+        Tweens::Fade(*sprite, fade.to, fade.duration).From(fade.from).SetEase(fade.ease);
 
     const float y = wall.LocalPosition().y;
     Tweens::NewSequence(wall)

@@ -22,7 +22,8 @@ private:
     Ref<SpriteRenderer> rightJoint;
     Asset<WallDrop> drop;
 
-    BOOST_DESCRIBE_CLASS(WallGroup, (Component), (), (), (leftWallSprites, leftJoint, rightWallSprites, rightJoint, drop))
+    BOOST_DESCRIBE_CLASS(WallGroup, (Component), (), (),
+                         (leftWallSprites, leftJoint, rightWallSprites, rightJoint, drop))
 };
 
 } // namespace velmora
