@@ -1,5 +1,8 @@
 #include "engine/animation/AnimatedProperty.h"
 
+#include "engine/canvas/CanvasGroup.h"
+#include "engine/canvas/Image.h"
+#include "engine/canvas/RectTransform.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/AssetStore.h"
 
@@ -66,6 +69,26 @@ Binding BindOrder(const SceneObject& object) {
     });
 }
 
+/// None for an object that is not on a canvas, and for the properties that are the same everywhere.
+Binding BindOnCanvas(const SceneObject& object, Property property, const Program& program) {
+    using enum Property;
+    if (const auto rect = object.GetComponent<RectTransform>(); rect && (property == X || property == Y))
+        return DriveAxis<&RectTransform::AnchoredPosition>(*rect, &RectTransform::SetAnchoredPosition, property == Y);
+    if (const auto group = object.GetComponent<CanvasGroup>(); group && property == Alpha)
+        return Drive(group, group->Alpha(), std::mem_fn(&CanvasGroup::SetAlpha));
+    if (const auto image = object.GetComponent<Image>(); image && property == Fill)
+        return Drive(image, image->FillAmount(), std::mem_fn(&Image::SetFillAmount));
+
+    switch (property) {
+    case Red: return BindColor<Graphic>(object, &Color::r);
+    case Green: return BindColor<Graphic>(object, &Color::g);
+    case Blue: return BindColor<Graphic>(object, &Color::b);
+    case Alpha: return BindColor<Graphic>(object, &Color::a);
+    case Sprite: return BindSprite<Image>(object, program);
+    default: return {};
+    }
+}
+
 Binding BindInWorld(SceneObject& object, Property property, const Program& program) {
     using enum Property;
     Transform& transform = object.GetTransform();
@@ -103,7 +126,8 @@ SceneObject& AnimatedProperty::FindTarget(SceneObject& root, std::string_view pa
 AnimatedProperty AnimatedProperty::Bind(SceneObject& root, const AnimatorController::Channel& channel,
                                         const Program& program) {
     SceneObject& object = FindTarget(root, channel.object);
-    const Binding binding = BindInWorld(object, channel.property, program);
+    Binding binding = BindOnCanvas(object, channel.property, program);
+    if (!binding) binding = BindInWorld(object, channel.property, program);
     if (!binding) throw std::runtime_error(object.Path() + " lacks the component that one of its tracks drives");
     return *binding;
 }

@@ -117,18 +117,22 @@ void Tilemap::Draw(DrawList& list) const {
                 DrawTile(list, {x, y}, *sprite, color * GetTile({x, y})->color);
 }
 
+bool Tilemap::IsAmongItsOwn(Vec2Int cell) const {
+    constexpr std::array<Vec2Int, 4> Sides{{{1, 0}, {-1, 0}, {0, 1}, {0, -1}}};
+    return std::ranges::all_of(Sides, [&](Vec2Int side) { return KindAt(cell + side) == KindAt(cell); });
+}
+
 void Tilemap::DrawTile(DrawList& list, Vec2Int cell, const Sprite& sprite, Color tint) const {
     const glm::mat4& matrix = GetTransform().Matrix();
     const Rect bounds = sprite.Bounds();
     const QuadEffect effect{.hitBlend = _hitBlend};
-    if (!IsFlat(bounds)) {
+    if (!IsFlat(bounds) || !IsAmongItsOwn(cell)) {
         const Vec2 center = CellToPlane(Vec2(cell) + 0.5F);
         return list.AddRect(sprite.texture.get(), matrix, {bounds.min + center, bounds.max + center}, sprite.uv, tint,
                             effect);
     }
 
-    // A diamond has half the pixels of the sprite's rectangle, and shares its corners with its neighbours, so no seam
-    // shows between them.
+    // Inside a flat floor the sprite's soft edge is not needed, and a diamond has half the pixels of its rectangle.
     const auto corner = [&](Vec2 offset) {
         const Vec2 inSprite = (CellToPlane(offset - 0.5F) * EdgeInset - bounds.min) / bounds.Size();
         return DrawList::Vertex{matrix * Vec4(CellToPlane(Vec2(cell) + offset), 0, 1),

@@ -75,6 +75,7 @@ private:
     std::uint16_t KindOf(const Asset<Tile>& tile);
     void MakeRoomFor(Vec2Int cell);
     CellRect CellsIn(const Rect& view) const;
+    bool IsAmongItsOwn(Vec2Int cell) const;
     void DrawTile(DrawList& list, Vec2Int cell, const Sprite& sprite, Color tint) const;
     void PaintRectangles(const DataNode& node, const DataReader& reader);
     void PaintRows(const DataNode& node, const DataReader& reader);

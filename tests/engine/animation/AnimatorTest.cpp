@@ -1,5 +1,8 @@
 #include "engine/animation/Animator.h"
 
+#include "engine/canvas/CanvasGroup.h"
+#include "engine/canvas/Image.h"
+#include "engine/canvas/RectTransform.h"
 #include "engine/render/SpriteRenderer.h"
 #include "support/WorldTest.h"
 
@@ -49,6 +52,26 @@ TEST_F(AnimatorTest, PosesItsObjectsAndPutsThemBackWhenDisabled) {
     EXPECT_EQ(lamp.GetSprite()->name, "fx_dot");
     EXPECT_EQ(event, "");
     EXPECT_FALSE(animator.GetBool("IsBusy"));
+}
+
+TEST_F(AnimatorTest, DrivesTheObjectsOfACanvas) {
+    SceneObject& canvas = Place(R"(
+        Canvas:
+        Animator:
+          controller:
+            states:
+              - tracks: {Card.y: -40, Card.alpha: 0.25, Card.fill: 0.5, Card.color: "#0000FF", Card.scale: 2,
+                         Card.sprite: "UIAtlas[icon_cook]"}
+        children: [{name: Card, Rect: {anchor: Top, size: [100, 100]}, CanvasGroup: , Image: }]
+    )");
+    Step(2);
+    const Image& card = *canvas.GetComponentInChildren<Image>();
+    EXPECT_EQ(RectTransform::Of(card).AnchoredPosition(), Vec2(0, -40));
+    EXPECT_EQ(card.GetTransform().LocalScale().x, 2);
+    EXPECT_EQ(card.GetComponent<CanvasGroup>()->Alpha(), 0.25F);
+    EXPECT_EQ(card.FillAmount(), 0.5F);
+    EXPECT_EQ(card.GetColor(), (Color{0, 0, 1, 1}));
+    EXPECT_EQ(card.GetSprite()->name, "icon_cook");
 }
 
 TEST_F(AnimatorTest, WaitsEndWithTheirStateOrWhenItNeverComes) {
