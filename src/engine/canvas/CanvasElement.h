@@ -29,7 +29,9 @@ public:
 
 protected:
     void OnEnable() override { GetRect().NoteContentChanged(); }
-    void OnDisable() override { GetRect().NoteContentChanged(); }
+    void OnDisable() override {
+        if (Object().IsActive()) GetRect().NoteContentChanged();
+    }
 
     /// The rectangle as the last layout left it: for use during layout and drawing.
     Rect Area() const { return GetRect().LaidOutRect(); }

@@ -153,7 +153,7 @@ RectTransform* RectTransform::ParentRect() const {
 }
 
 LayoutGroup* RectTransform::Group(const RectTransform* parent) const {
-    LayoutGroup* group = parent && !ignoreLayout ? parent->GetParts().group : nullptr;
+    LayoutGroup* group = parent && !ignoreLayout && Object().IsActiveSelf() ? parent->GetParts().group : nullptr;
     return group && group->IsEnabled() ? group : nullptr;
 }
 
@@ -168,15 +168,20 @@ void RectTransform::MarkDirty() {
 }
 
 void RectTransform::NoteContentChanged() {
-    if (!glm::any(_placement.isAuto) || !Object().IsActive()) return;
+    if (!glm::any(_placement.isAuto) || !_isLaidOut) return;
     const auto follows = [&](int axis) { return _placement.isAuto[axis] && !IsStretched(axis); };
     if (follows(0) || follows(1) || Group(ParentRect())) MarkDirty();
 }
 
 void RectTransform::Refresh() const {
+    CanvasLayout& layout = CanvasLayout::Instance();
+    layout.Flush();
     // Layout passes over hidden objects, so these are brought up to date only when someone asks.
-    if (!_isLaidOut || !Object().IsActive()) const_cast<RectTransform*>(this)->MarkDirty();
-    CanvasLayout::Instance().Flush();
+    if (_isLaidOut && Object().IsActive()) return;
+    if (const RectTransform* parent = ParentRect()) parent->Refresh();
+    if (_isLaidOut) return;
+    const_cast<RectTransform*>(this)->MarkDirty();
+    layout.Flush();
 }
 
 float RectTransform::Span(const RectTransform* parent, int axis) const {
@@ -206,8 +211,13 @@ void RectTransform::LayOut(const RectTransform* parent, int axis) {
         _isLaidOut = true;
         _isDirty = false;
     }
-    for (SceneObject& child : Object().Children())
-        if (child.IsActiveSelf() && !Of(child).GetParts().canvas) Of(child).LayOut(this, axis);
+    for (SceneObject& child : Object().Children()) {
+        RectTransform& rect = Of(child);
+        if (!child.IsActiveSelf())
+            rect._isLaidOut = false;
+        else if (!rect.GetParts().canvas)
+            rect.LayOut(this, axis);
+    }
 }
 
 void RectTransform::PlaceTransform(const RectTransform* parent) {

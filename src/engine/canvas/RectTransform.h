@@ -37,6 +37,8 @@ public:
     Vec2 Size() const;
     float Width() const { return Size().x; }
     float Height() const { return Size().y; }
+    /// Its own width, or without one the width that its content needs.
+    float PreferredWidth() const { return PreferredExtent(0); }
     /// From then on the axis no longer follows the content.
     void SetWidth(float width) { SetExtent(0, width); }
     void SetHeight(float height) { SetExtent(1, height); }

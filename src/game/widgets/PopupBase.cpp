@@ -1,0 +1,93 @@
+#include "game/widgets/PopupBase.h"
+
+#include "engine/canvas/Button.h"
+#include "engine/canvas/CanvasGroup.h"
+#include "engine/canvas/CanvasTweens.h"
+#include "engine/core/Log.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "game/widgets/CommonButton.h"
+#include "game/widgets/PopupManager.h"
+
+namespace velmora {
+namespace {
+
+constexpr float RiseDistance = 60;
+constexpr float RiseSeconds = 0.28F;
+constexpr float FadeInSeconds = 0.2F;
+constexpr float CloseSeconds = 0.1F;
+constexpr float ClosedScale = 0.9F;
+
+} // namespace
+
+VELMORA_COMPONENT(PopupBase);
+
+void PopupBase::OnEnable() {
+    const PopupFrame& frame = Frame();
+    frame.body->GetTransform().SetLocalScale(1);
+    SetBodyTakesPointer(true);
+    if (frame.closeButton) frame.closeButton->OnClickButton.Connect(*this, &PopupBase::Close);
+    if (frame.hidingPanel && closeOnClickOutside) frame.hidingPanel->OnClick.Connect(*this, &PopupBase::Close);
+}
+
+void PopupBase::OnDisable() {
+    if (const auto& button = Frame().closeButton) button->OnClickButton.Disconnect(*this, &PopupBase::Close);
+    BackKeyManager::Pop(*this);
+}
+
+void PopupBase::Open() {
+    StartRoutine(PlayOpenProcess());
+    BackKeyManager::Push(*this);
+}
+
+void PopupBase::Close() {
+    if (_isAnimating || !Object().IsActive()) return;
+    BackKeyManager::Pop(*this);
+    StartRoutine(PlayCloseProcess());
+}
+
+Routine PopupBase::PlayOpenProcess() {
+    _isAnimating = true;
+    co_await OpenAnimation();
+    _isAnimating = false;
+}
+
+Routine PopupBase::PlayCloseProcess() {
+    // A second tap on a fading popup must not claim or buy twice.
+    SetBodyTakesPointer(false);
+    _isAnimating = true;
+    co_await CloseAnimation();
+
+    // A listener may fail or load another scene. Neither may leave an unseen popup over the game.
+    const Ref self(*this);
+    try {
+        OnClose.Emit();
+    } catch (...) {
+        Log::Exception(std::current_exception(), "after a popup closed");
+    }
+    if (!self) co_return;
+    OnClose.Clear();
+    _isAnimating = false;
+    PopupManager::Release(*this);
+}
+
+void PopupBase::SetBodyTakesPointer(bool takesPointer) const {
+    if (const auto group = Frame().body->GetComponent<CanvasGroup>()) group->SetBlocksPointer(takesPointer);
+}
+
+Routine PopupBase::OpenAnimation() {
+    const PopupFrame& frame = Frame();
+    co_await Tweens::NewSequence(*this)
+        .Append(Tweens::Fade(*frame.canvasGroup, 1, FadeInSeconds).From(0.0F))
+        .Join(Tweens::AnchoredMoveY(*frame.body, 0, RiseSeconds).From(-RiseDistance).SetEase(Ease::OutBack))
+        .SetUnscaled();
+}
+
+Routine PopupBase::CloseAnimation() {
+    const PopupFrame& frame = Frame();
+    co_await Tweens::NewSequence(*this)
+        .Append(Tweens::Fade(*frame.canvasGroup, 0, CloseSeconds))
+        .Join(Tweens::Scale(frame.body->GetTransform(), ClosedScale, CloseSeconds))
+        .SetUnscaled();
+}
+
+} // namespace velmora

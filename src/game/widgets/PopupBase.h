@@ -1,0 +1,50 @@
+#pragma once
+
+#include "engine/core/Signal.h"
+#include "game/widgets/BackKeyManager.h"
+#include "game/widgets/PopupFrame.h"
+
+namespace velmora {
+
+/// The folder of the popups' templates, each of which has the name of its class.
+inline constexpr std::string_view PopupFolder = "Prefabs/Common/UI/Popup/";
+
+/// The base of every dialog. `PopupManager` opens it; its close button, a tap beside it and the back key close it.
+/// Popups are pooled, so each resets its contents in `OnEnable`, after calling the handler here.
+class PopupBase : public Component, public IBackKeyListener {
+public:
+    void Open();
+    /// Ignored while it opens or closes.
+    void Close();
+
+    bool IsAnimating() const { return _isAnimating; }
+    const PopupFrame& Frame() const { return *GetComponent<PopupFrame>(); }
+
+    /// Whether it must be seen even while the loading panel covers the screen.
+    virtual bool ShowsOverLoading() const { return false; }
+
+    void OnPressedBackKey() override { Close(); }
+
+    /// Raised once, when the close animation has ended, and then cleared.
+    Signal<> OnClose;
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+    virtual Routine OpenAnimation();
+    virtual Routine CloseAnimation();
+
+    bool closeOnClickOutside = true;
+
+private:
+    Routine PlayOpenProcess();
+    Routine PlayCloseProcess();
+    void SetBodyTakesPointer(bool takesPointer) const;
+
+    bool _isAnimating = false;
+
+    BOOST_DESCRIBE_CLASS(PopupBase, (Component), (), (closeOnClickOutside), ())
+};
+
+} // namespace velmora

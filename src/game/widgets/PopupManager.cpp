@@ -1,0 +1,44 @@
+#include "game/widgets/PopupManager.h"
+
+#include "engine/canvas/Canvas.h"
+#include "engine/scene/ComponentRegistry.h"
+
+namespace velmora {
+
+VELMORA_COMPONENT(PopupManager);
+
+PopupBase& PopupManager::Open(std::string_view address) {
+    PopupManager& manager = *Instance();
+    PopupBase& popup = *ResourceService::Instantiate<PopupBase>(address, manager.root);
+    manager._popups.emplace_back(popup);
+    manager.UpdateSortingOrder();
+    popup.Open();
+    popup.Object().SetAsLastSibling();
+    return popup;
+}
+
+std::span<const Ref<PopupBase>> PopupManager::OpenPopups() {
+    const Ref<PopupManager> manager = Instance();
+    return manager ? manager->_popups : std::span<const Ref<PopupBase>>();
+}
+
+Ref<PopupBase> PopupManager::GetOpenPopup(const std::type_info& type) {
+    for (const Ref<PopupBase>& popup : OpenPopups())
+        if (const PopupBase* each = popup.Get(); each && typeid(*each) == type) return popup;
+    return {};
+}
+
+void PopupManager::Release(PopupBase& popup) {
+    if (const Ref<PopupManager> manager = Instance()) {
+        std::erase(manager->_popups, &popup);
+        manager->UpdateSortingOrder();
+    }
+    ResourceService::Destroy(popup);
+}
+
+void PopupManager::UpdateSortingOrder() const {
+    const bool isUrgent = std::ranges::any_of(_popups, &PopupBase::ShowsOverLoading);
+    root->GetCanvas()->SetSortingOrder(isUrgent ? orderOverLoading : order);
+}
+
+} // namespace velmora
