@@ -7,6 +7,7 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/World.h"
 #include "game/foundation/GameEnvironment.h"
+#include "game/widgets/Joystick.h"
 #include "platform/Device.h"
 #include "platform/Platform.h"
 
@@ -20,7 +21,9 @@ constexpr float WatchSeconds = 2;
 constexpr int LowQuality = 0;
 constexpr int HighQuality = 2;
 
-void SetJoystickOn(bool /*isOn*/) {}
+void SetJoystickOn(bool isOn) {
+    if (const auto joystick = Joystick::Instance()) joystick->SetActive(isOn);
+}
 
 } // namespace
 

@@ -1,6 +1,5 @@
 #include "game/widgets/HUDBase.h"
 
-#include "engine/canvas/CanvasGroup.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/tween/Tweens.h"
 

@@ -1,10 +1,8 @@
 #pragma once
 
-#include "engine/scene/Component.h"
+#include "engine/canvas/CanvasGroup.h"
 
 namespace velmora {
-
-class CanvasGroup;
 
 /// The folder of the indicators' templates, each of which has the name of its class.
 inline constexpr std::string_view HUDFolder = "Prefabs/Common/HUD/";

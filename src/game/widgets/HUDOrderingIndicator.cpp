@@ -10,7 +10,7 @@ namespace velmora {
 
 VELMORA_COMPONENT(HUDOrderingIndicator);
 
-void HUDOrderingIndicator::Show(const Order& order) {
+void HUDOrderingIndicator::SetItems(const Order& order) {
     std::erase_if(_itemLabels, [&](const auto& entry) {
         const bool isGone = std::ranges::find(order, entry.first, &Order::value_type::first) == order.end();
         if (isGone) ResourceService::Destroy(entry.second);

@@ -16,21 +16,16 @@ class HUDOrderingIndicator final : public HUDBase {
 public:
     static constexpr PathAttribute::Of<HUDOrderingIndicator> Path{HUDFolder};
 
-    /// Takes any range of pairs of an item and a count. Call it again when the order changes.
-    void SetItems(const std::ranges::range auto& orderingItems) {
-        Order order;
-        for (const auto& [type, count] : orderingItems) order.emplace_back(type, count);
-        Show(order);
-    }
-
-private:
+    /// Each item with its count.
     using Order = std::vector<std::pair<StockItemType, int>>;
 
+    /// Labels that stay keep their places, and new ones follow.
+    void SetItems(const Order& order);
+
+private:
     /// This badge does not pop in.
     void OnEnable() override {}
-    void OnRespawn() override { Show({}); }
-
-    void Show(const Order& order);
+    void OnRespawn() override { SetItems({}); }
 
     Asset<Template> itemLabelPrefab;
     Ref<SceneObject> itemLabelParent;

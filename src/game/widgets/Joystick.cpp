@@ -19,6 +19,7 @@ constexpr float GuideSeconds = 1.8F;
 VELMORA_COMPONENT(Joystick);
 
 void Joystick::OnWake() {
+    SingletonComponent::OnWake();
     _defaultPos = joystickOuter->GetRect().AnchoredPosition();
     joystickGroup->SetAlpha(0);
 }
@@ -35,7 +36,7 @@ void Joystick::OnStart() {
 }
 
 void Joystick::OnUpdate() {
-    if (_dragDirection && OnMoveJoystick) OnMoveJoystick(*_dragDirection);
+    if (_dragDirection) OnMoveJoystick.Emit(*_dragDirection);
 }
 
 void Joystick::OnDisable() {
@@ -91,7 +92,7 @@ void Joystick::CancelDrag() {
     joystickGroup->SetAlpha(0);
     joystickOuter->GetRect().SetAnchoredPosition(_defaultPos);
     joystickInner->GetRect().SetAnchoredPosition(Vec2(0));
-    if (OnMoveJoystick) OnMoveJoystick(Vec2(0));
+    OnMoveJoystick.Emit(Vec2(0));
 }
 
 } // namespace velmora

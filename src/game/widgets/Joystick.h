@@ -1,8 +1,9 @@
 #pragma once
 
 #include "engine/canvas/PointerHandler.h"
-#include "engine/scene/Component.h"
-#include "engine/tween/Tween.h"
+#include "engine/core/Signal.h"
+#include "engine/tween/Ease.h"
+#include "game/foundation/Singleton.h"
 
 namespace velmora {
 
@@ -10,7 +11,8 @@ class CanvasGroup;
 class Image;
 
 /// The floating joystick: a ring appears wherever a drag starts on its area, and a knob follows the finger inside it.
-class Joystick final : public Component, public DragHandler {
+/// A scene has one; a second would replace it.
+class Joystick final : public SingletonComponent<Joystick>, public DragHandler {
 public:
     /// Whether the finger has moved since the drag began.
     bool IsDragging() const { return _dragDirection.has_value(); }
@@ -25,7 +27,7 @@ public:
 
     /// In every frame of a drag: the finger's offset from where it began, in world units and not limited by the ring.
     /// Once with zero when the drag ends.
-    std::function<void(Vec2)> OnMoveJoystick;
+    Signal<Vec2> OnMoveJoystick;
 
 private:
     void OnWake() override;
@@ -51,7 +53,7 @@ private:
     std::optional<Vec2> _dragDirection;
     bool _isActive = true;
 
-    BOOST_DESCRIBE_CLASS(Joystick, (Component), (), (),
+    BOOST_DESCRIBE_CLASS(Joystick, (SingletonComponent<Joystick>), (), (),
                          (joystickGroup, joystickOuter, joystickInner, fadeDuration, fadeEase, playGuide))
 };
 

@@ -2,13 +2,20 @@
 
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/CanvasTweens.h"
+#include "engine/canvas/RawImage.h"
 #include "engine/canvas/Slider.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "game/effects/AnimalModel.h"
+#include "game/effects/CostumeChanger.h"
+#include "game/effects/PreviewUnitModel.h"
+#include "game/foundation/Consts.h"
 #include "game/foundation/ResourceService.h"
+#include "game/widgets/UnitRenderStudio.h"
 
 namespace velmora {
 namespace {
 
+constexpr std::string_view CleanerCostumeName = "Cleaner_White_Lv1";
 constexpr float ProgressSeconds = 0.5F;
 constexpr float IrisSeconds = 1;
 constexpr float LingerSeconds = 0.3F;
@@ -24,6 +31,15 @@ void LoadingPanel::OnEnable() {
     progressBar->SetValue(0);
     unmaskTransform->SetLocalScale(0);
     FadePicture();
+    ShowCat();
+}
+
+void LoadingPanel::ShowCat() const {
+    unitImage->SetTexture(unitRenderStudio->TargetTexture());
+    const PreviewUnitModel& cat = unitRenderStudio->SpawnUnit();
+    cat.GetCostumeChanger().ChangeCostume(CleanerCostumeName);
+    cat.GetCostumeChanger().ChangeSkin(Consts::DefaultSkinId);
+    cat.GetAnimalModel().SetIsWorking(true);
 }
 
 void LoadingPanel::FadePicture() {

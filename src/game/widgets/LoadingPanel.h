@@ -9,6 +9,7 @@ namespace velmora {
 class CanvasGroup;
 class RawImage;
 class Slider;
+class UnitRenderStudio;
 
 /// Covers the screen while the game boots or a hotel loads. An iris closes over the old scene and opens over the new.
 /// It starts closed.
@@ -30,11 +31,14 @@ private:
     void OnEnable() override;
     void OnLateUpdate() override { FadePicture(); }
 
+    void ShowCat() const;
     /// The hole is cut in a plain cover, so the picture on that cover makes way as the hole appears.
     void FadePicture();
     Routine CloseRoutine();
 
     Ref<CanvasGroup> picture;
+    Ref<UnitRenderStudio> unitRenderStudio;
+    Ref<RawImage> unitImage;
     Ref<Slider> progressBar;
     /// The hole: at scale 0 the screen is covered, at 1 it is clear.
     Ref<Transform> unmaskTransform;
@@ -43,7 +47,7 @@ private:
     Tween _closingTween;
     Tween _progressTween;
 
-    BOOST_DESCRIBE_CLASS(LoadingPanel, (Component), (), (), (picture, progressBar, unmaskTransform))
+    BOOST_DESCRIBE_CLASS(LoadingPanel, (Component), (), (), (picture, unitRenderStudio, unitImage, progressBar, unmaskTransform))
 };
 
 } // namespace velmora

@@ -1,13 +1,11 @@
 #pragma once
 
-#include "engine/scene/Component.h"
+#include "engine/canvas/CanvasGroup.h"
+#include "game/widgets/CommonButton.h"
 
 namespace velmora {
 
 class Button;
-class CanvasGroup;
-class CommonButton;
-class RectTransform;
 
 /// Names the parts that every popup has, so that a popup made from one of the kit's frames need not.
 struct PopupFrame final : Component {

@@ -1,7 +1,6 @@
 #include "game/widgets/TabPage.h"
 
 #include "engine/scene/ComponentRegistry.h"
-#include "game/widgets/TabIndexButton.h"
 
 namespace velmora {
 

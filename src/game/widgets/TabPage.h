@@ -1,11 +1,9 @@
 #pragma once
 
 #include "engine/core/Signal.h"
-#include "engine/scene/Component.h"
+#include "game/widgets/TabIndexButton.h"
 
 namespace velmora {
-
-class TabIndexButton;
 
 /// One page of a `TabController`. It sits on an object that stays shown, above or beside its `root`.
 class TabPage : public Component {
