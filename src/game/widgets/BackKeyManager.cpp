@@ -15,7 +15,8 @@ void BackKeyManager::Pop(const IBackKeyListener& listener) {
     const auto manager = Existing();
     if (!manager) return;
     auto& listeners = manager->_backKeyListeners;
-    if (const auto found = std::ranges::find(listeners, &listener, &Ref<IBackKeyListener>::Get); found != listeners.end())
+    if (const auto found = std::ranges::find(listeners, &listener, &Ref<IBackKeyListener>::Get);
+        found != listeners.end())
         listeners.erase(found);
 }
 

@@ -47,7 +47,8 @@ void CommonButton::OnPointerDown(const PointerEvent&) {
 void CommonButton::OnPointerUp(const PointerEvent& event) {
     Tweens::Kill(GetTransform());
     _isAtRest = false;
-    _animation = Tweens::Scale(GetTransform(), 1, BounceSeconds).From(PressedScale()).SetEase(Ease::OutElastic).SetUnscaled();
+    _animation =
+        Tweens::Scale(GetTransform(), 1, BounceSeconds).From(PressedScale()).SetEase(Ease::OutElastic).SetUnscaled();
     _animation.OnComplete([this] {
         _isAtRest = true;
         OnCompleteButtonAnimation.Emit();

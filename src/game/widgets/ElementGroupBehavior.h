@@ -23,8 +23,9 @@ public:
     /// Reuses the elements that it has, and adds or removes at the end. Each is given its record with `Refresh`, and
     /// then both go to `onRefresh`.
     template <std::ranges::random_access_range Records>
-    void RefreshContent(const Records& datas,
-                        const std::function<void(Element&, const std::ranges::range_value_t<Records>&)>& onRefresh = {}) {
+    void
+    RefreshContent(const Records& datas,
+                   const std::function<void(Element&, const std::ranges::range_value_t<Records>&)>& onRefresh = {}) {
         const auto bind = [&](DataUtil::DataStatus status, int index) {
             if (status == DataUtil::DataStatus::Remove) return RemoveLast();
             if (status == DataUtil::DataStatus::New)

@@ -30,7 +30,8 @@ bool HUDCanvas::IsRectInsideScreen(const RectTransform& rect, const Camera& came
 }
 
 void HUDCanvas::OnStart() {
-    if (const auto camera = MainCamera::Instance()) camera->OnOrthographicSizeChanged.Connect(*this, &HUDCanvas::ScaleWithZoom);
+    if (const auto camera = MainCamera::Instance())
+        camera->OnOrthographicSizeChanged.Connect(*this, &HUDCanvas::ScaleWithZoom);
 }
 
 void HUDCanvas::ScaleWithZoom() {
@@ -40,7 +41,8 @@ void HUDCanvas::ScaleWithZoom() {
 void HUDCanvas::OnLateUpdate() {
     const auto camera = MainCamera::Instance();
     if (!camera) return;
-    for (const Ref<HUDBase>& hud : _hudBases) hud->Object().SetActive(IsRectInsideScreen(RectTransform::Of(*hud), camera->Cam()));
+    for (const Ref<HUDBase>& hud : _hudBases)
+        hud->Object().SetActive(IsRectInsideScreen(RectTransform::Of(*hud), camera->Cam()));
 }
 
 } // namespace velmora

@@ -47,7 +47,8 @@ private:
     Tween _closingTween;
     Tween _progressTween;
 
-    BOOST_DESCRIBE_CLASS(LoadingPanel, (Component), (), (), (picture, unitRenderStudio, unitImage, progressBar, unmaskTransform))
+    BOOST_DESCRIBE_CLASS(LoadingPanel, (Component), (), (),
+                         (picture, unitRenderStudio, unitImage, progressBar, unmaskTransform))
 };
 
 } // namespace velmora

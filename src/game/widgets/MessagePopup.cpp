@@ -18,7 +18,8 @@ MessagePopup& MessagePopup::ShowDefaultPreset(std::string title, std::string des
         .ShowTitle(true)
         .SetTitle(std::move(title))
         .SetMessage(std::move(desc))
-        .SetButtons(false, {}, onClick ? std::move(onClick) : [] {});
+        .SetButtons(
+            false, {}, onClick ? std::move(onClick) : [] {});
 }
 
 void MessagePopup::OnEnable() {

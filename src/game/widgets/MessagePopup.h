@@ -49,7 +49,8 @@ private:
     Ref<TextHyperLink> hyperlink;
 
     BOOST_DESCRIBE_CLASS(MessagePopup, (PopupBase), (), (),
-                         (titleRoot, titleText, messageText, cancelButton, okButton, cancelButtonText, okButtonText, hyperlink))
+                         (titleRoot, titleText, messageText, cancelButton, okButton, cancelButtonText, okButtonText,
+                          hyperlink))
 };
 
 /// The box that asks for agreement to the terms at the first launch.

@@ -11,7 +11,8 @@ public:
     /// Opens one more popup of the class, above everything on the layer. The caller then sets it up.
     template <std::derived_from<PopupBase> T>
     static T& Open() {
-        static_assert(requires { PathAttribute::Of<T>{T::Path}; }, "A popup declares its own Path");
+        static_assert(
+            requires { PathAttribute::Of<T>{T::Path}; }, "A popup declares its own Path");
         return dynamic_cast<T&>(Open(PathAttribute::GetPath<T>()));
     }
     static PopupBase& Open(std::string_view address);

@@ -102,7 +102,9 @@ void Tooltip::PlayAppearing() {
     root->GetTransform().SetLocalScale(1);
     Tweens::NewSequence(*this)
         .Append(Tweens::Fade(*canvasGroup, 1, FadeInSeconds).From(0.0F))
-        .Join(Tweens::AnchoredMoveY(*root, _rootPosition.y, RiseSeconds).From(_rootPosition.y - RiseDistance).SetEase(Ease::OutBack));
+        .Join(Tweens::AnchoredMoveY(*root, _rootPosition.y, RiseSeconds)
+                  .From(_rootPosition.y - RiseDistance)
+                  .SetEase(Ease::OutBack));
 }
 
 void Tooltip::Close(float delay) {

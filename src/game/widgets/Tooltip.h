@@ -12,9 +12,6 @@ class Image;
 class RectTransform;
 struct Sprite;
 
-/// `Default` keeps the template's width.
-enum class TooltipBuildType { Default, FitToTitle };
-
 /// A speech bubble that points at a spot and stays on the screen. Chain `Show`, its contents and `Build`. A tap or the
 /// back key closes it; it does not count as a popup.
 class Tooltip final : public Component, public IBackKeyListener {

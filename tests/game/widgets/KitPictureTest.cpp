@@ -25,7 +25,8 @@ protected:
 
     /// At the reference size, and in the narrowest and the widest window.
     void Shoot(const std::string& name) {
-        for (const auto& [suffix, size] : {std::pair<std::string, Vec2Int>{"Narrow", {540, 1260}}, {"Wide", {1280, 720}}, {"", {720, 1280}}}) {
+        for (const auto& [suffix, size] :
+             {std::pair<std::string, Vec2Int>{"Narrow", {540, 1260}}, {"Wide", {1280, 720}}, {"", {720, 1280}}}) {
             GetWorld().SetScreenSize(size);
             Step();
             Screenshot(name + suffix);
@@ -116,18 +117,25 @@ TEST_F(KitPicture, TheMessageBoxes) {
 }
 
 TEST_F(KitPicture, WhatFloatsOverTheHotel) {
-    UserData::GetFromMain<UserTimeData>().SetSessionTime(TimeKey::GetByBuffId("SpeedBoost"), TimeSpan::FromSeconds(300));
+    UserData::GetFromMain<UserTimeData>().SetSessionTime(TimeKey::GetByBuffId("SpeedBoost"),
+                                                         TimeSpan::FromSeconds(300));
     UserData::GetFromMain<UserTimeData>().UpdateAllSessionTimes(100);
-    Place("{Canvas: , children: [{template: Prefabs/Common/UI/Joystick}, {template: Prefabs/Common/UI/Buff/BuffIcons, Rect: {at: [20, -20]}}]}");
+    Place("{Canvas: , children: [{template: Prefabs/Common/UI/Joystick}, {template: Prefabs/Common/UI/Buff/BuffIcons, "
+          "Rect: {at: [20, -20]}}]}");
 
     const auto waiting = HUDCanvas::SpawnHud<HUDWaitingIndicator>({-2, 1.5, 0});
     waiting->SetIconByType(HUDIconType::Clean);
     waiting->SetFill(0.65F);
-    HUDCanvas::SpawnHud<HUDOutOfStockIndicator>({-1, 1.5, 0})->SetIconSprite(Assets().Load<Sprite>("IngameAtlas[item_ToiletPaper]"));
-    HUDCanvas::SpawnHud<HUDOrderingIndicator>({1, 1.5, 0})->SetItems({{StockItemType::Dorayaki, 2}, {StockItemType::GreenTea, 1}});
+    HUDCanvas::SpawnHud<HUDOutOfStockIndicator>({-1, 1.5, 0})
+        ->SetIconSprite(Assets().Load<Sprite>("IngameAtlas[item_ToiletPaper]"));
+    HUDCanvas::SpawnHud<HUDOrderingIndicator>({1, 1.5, 0})
+        ->SetItems({{StockItemType::Dorayaki, 2}, {StockItemType::GreenTea, 1}});
 
     Tooltip::Show({2.3, 4.6, 0}).SetTitle("Stage_002_Name").Build(TooltipBuildType::FitToTitle);
-    Tooltip::Show({-2, -4.6, 0}).SetTitle("Gem", Assets().Load<Sprite>("UIAtlas[icon_gem]")).AddText("Gem_Desc").Build();
+    Tooltip::Show({-2, -4.6, 0})
+        .SetTitle("Gem", Assets().Load<Sprite>("UIAtlas[icon_gem]"))
+        .AddText("Gem_Desc")
+        .Build();
     ToastMessage::Spawn("AdTicket_Desc");
     Settle();
     Screenshot("OverTheHotel");

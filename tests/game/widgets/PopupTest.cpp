@@ -31,7 +31,9 @@ protected:
 
 TEST_F(PopupTest, TheButtonTheDimmerAndTheBackKeyCloseItButThePanelDoesNot) {
     const std::function<void(PopupBase&)> ways[] = {[&](PopupBase& popup) { Tap(PixelOf(*popup.Frame().closeButton)); },
-                                                    [&](PopupBase&) { Tap({10, 10}); },
+                                                    [&](PopupBase&) {
+                                                        Tap({10, 10});
+                                                    },
                                                     [&](PopupBase&) { PressKey(Key::Back); }};
     Time::SetScale(0);
     int closings = 0;
@@ -118,7 +120,8 @@ TEST_F(PopupTest, AMessageBoxAnswersOnceAndComesBackClean) {
 TEST_F(PopupTest, TheAgreementOpensItsLinksOverTheLoadingPanel) {
     auto& device = Platform::Current().UseDevice<HeadlessDevice>();
     Place("template: Prefabs/Common/UI/LoadingPanel");
-    MessagePopup& box = PopupManager::Open<AgreementPopup>().SetMessage(R"(Read <link="https://a.test/t">the terms</link> well)");
+    MessagePopup& box =
+        PopupManager::Open<AgreementPopup>().SetMessage(R"(Read <link="https://a.test/t">the terms</link> well)");
     Settle();
     const Vec2 middle = PixelOf(Named(box.Object(), "Message"));
     Tap(middle);
@@ -137,7 +140,7 @@ TEST_F(PopupTest, ATooltipStaysOnScreenAndPointsAtItsTarget) {
         const Rect screen = PopupManager::Instance()->Root().WorldRect();
         EXPECT_NEAR(glm::distance(screen.Intersection(bubble).Size(), bubble.Size()), 0, 1e-4);
         EXPECT_NEAR(tooltip.Tail().WorldPosition().x, WorldPointOf(target).x, 1e-4);
-        EXPECT_EQ(bubble.max.y < WorldPointOf(target).y, target.y > 500);
+        EXPECT_EQ(bubble.max.y<WorldPointOf(target).y, target.y> 500);
         EXPECT_EQ(tooltip.GetComponentsInChildren<Text>().size(), 2U);
 
         // The timed close must not catch the next tooltip, which is the same object.

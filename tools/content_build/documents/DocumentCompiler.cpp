@@ -173,9 +173,13 @@ void DocumentCompiler::ResolveChildren(DataNode& object, int depth) const {
 
     // A parameter may stand for a whole list of children, or for none.
     std::vector<DataNode> resolved;
-    for (const DataNode& entry : children->AsList())
-        for (const DataNode& child : entry.IsMap() ? std::span(&entry, 1) : std::span(entry.AsList()))
-            resolved.push_back(Resolve(child, depth));
+    const std::function<void(const DataNode&)> add = [&](const DataNode& entry) {
+        if (entry.IsMap())
+            resolved.push_back(Resolve(entry, depth));
+        else
+            std::ranges::for_each(entry.AsList(), add);
+    };
+    std::ranges::for_each(children->AsList(), add);
     children->kind = DataNode::Kind::List;
     children->items = std::move(resolved);
 }
