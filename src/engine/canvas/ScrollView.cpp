@@ -123,7 +123,9 @@ void ScrollView::OnLateUpdate() {
     const float seconds = Time::UnscaledDelta();
     if (seconds <= 0) return;
 
-    if (_grip) {
+    if (!_grip && MaxOffset() <= 0) {
+        SetOffset(0);
+    } else if (_grip) {
         const float speed = (Offset() - std::exchange(_lastOffset, Offset())) / seconds;
         _velocity = Approach(_velocity, speed, VelocitySmoothing, seconds);
     } else if (_wheelTarget) {

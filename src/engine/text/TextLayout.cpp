@@ -12,6 +12,7 @@ constexpr float BaselineHeight = 0.25F;
 constexpr float AllowedOverhang = 0.2F;
 
 constexpr float ShrinkStep = 0.95F;
+constexpr float BalanceStep = 0.98F;
 /// Keeps a text in a box of exactly its measured width from wrapping on a rounding error.
 constexpr float WidthTolerance = 1.001F;
 
@@ -62,6 +63,18 @@ public:
             begin = end;
         }
         return result;
+    }
+
+    /// As many lines, but as narrow as they can be, so that no single word is left alone on the last.
+    Lines Balanced(Lines broken) const {
+        const std::size_t count = broken.lines.size();
+        if (count < 2 || broken.splitsWord) return broken;
+        while (broken.size.x > 0) {
+            Lines narrower = Break(broken.size.x * BalanceStep);
+            if (narrower.lines.size() > count || narrower.splitsWord || narrower.size.x >= broken.size.x) break;
+            broken = std::move(narrower);
+        }
+        return broken;
     }
 
 private:
@@ -141,6 +154,7 @@ TextLayout TextLayout::Arrange(const RichText& text, const TextFormat& format, c
 
     const float size = layout.fontSize;
     const Vec2 align = PointOf(format.alignment);
+    if (align.x == PointOf(Alignment::Center).x) broken = paragraphs.Balanced(std::move(broken));
     float lineTop = box.max.y - (box.Height() - broken.size.y * size) * (1 - align.y);
     for (const Paragraphs::Line& line : broken.lines) {
         lineTop -= line.scale * LineHeight * size;

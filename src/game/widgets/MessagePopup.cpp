@@ -33,6 +33,7 @@ void MessagePopup::ResetValues() {
 
 MessagePopup& MessagePopup::ShowTitle(bool show) {
     titleRoot->SetActive(show);
+    untitledOrnament->SetActive(!show);
     return *this;
 }
 

@@ -40,6 +40,8 @@ protected:
 private:
     /// The title with what it is written on.
     Ref<SceneObject> titleRoot;
+    /// Takes the title's place when there is none.
+    Ref<SceneObject> untitledOrnament;
     Ref<TranslationText> titleText;
     Ref<TranslationText> messageText;
     Ref<CommonButton> cancelButton;
@@ -49,8 +51,8 @@ private:
     Ref<TextHyperLink> hyperlink;
 
     BOOST_DESCRIBE_CLASS(MessagePopup, (PopupBase), (), (),
-                         (titleRoot, titleText, messageText, cancelButton, okButton, cancelButtonText, okButtonText,
-                          hyperlink))
+                         (titleRoot, untitledOrnament, titleText, messageText, cancelButton, okButton, cancelButtonText,
+                          okButtonText, hyperlink))
 };
 
 /// The box that asks for agreement to the terms at the first launch.

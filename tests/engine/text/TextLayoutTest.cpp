@@ -15,10 +15,12 @@ protected:
     static constexpr float FontSize = 20;
 
     /// The lines of the text in a box that is as wide as `widthOf`.
-    static std::vector<std::string> Lines(std::string_view markup, std::string_view widthOf) {
+    static std::vector<std::string> Lines(std::string_view markup, std::string_view widthOf,
+                                          Alignment alignment = Alignment::Left) {
         const RichText text = RichText::Parse(markup);
         const float width = TextLayout::Measure(RichText::Parse(widthOf), FontSize).x;
-        const TextLayout layout = TextLayout::Arrange(text, {.fontSize = FontSize}, {{0, 0}, {width, 1000}});
+        const TextLayout layout =
+            TextLayout::Arrange(text, {.fontSize = FontSize, .alignment = alignment}, {{0, 0}, {width, 1000}});
         std::vector<std::string> lines;
         float baseline = INFINITY;
         for (const auto& placed : layout.glyphs) {
@@ -70,6 +72,11 @@ TEST_F(TextLayoutTest, EachScriptWrapsByItsOwnRules) {
     EXPECT_THAT(Lines("ねこです。はい", "ねこです"), ElementsAre("ねこで", "す。はい"));
     EXPECT_THAT(Lines("歡迎來到「貓」", "歡迎來到「"), ElementsAre("歡迎來到", "「貓」"));
     EXPECT_THAT(Lines("mmmmm", "mmm"), ElementsAre("mmm", "mm"));
+}
+
+TEST_F(TextLayoutTest, CentredLinesAreEvenlyLong) {
+    EXPECT_THAT(Lines("cat cat cat cat cat cat", "cat cat cat cat cat", Alignment::Top),
+                ElementsAre("cat cat cat", "cat cat cat"));
 }
 
 TEST_F(TextLayoutTest, ALongWordShrinksBeforeItIsSplit) {

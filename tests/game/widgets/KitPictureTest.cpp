@@ -96,7 +96,7 @@ with:
         - template: Prefabs/Common/UI/Kit/ScrollRow
           Rect: {anchor: FillBottom, size: [0, 170], margin: 40, at: [0, 50]}
           with: {content: [{each: 3, Rect: {size: 140}, Image: reward_card_purple}]}
-    - Rect: {anchor: FillTop, size: [0, 76]}
+    - Rect: {anchor: FillTop, size: [0, 72]}
       Row: {spacing: 8}
       children: [{each: [icon_skin, icon_wardrobe], template: Prefabs/Common/UI/Kit/Tab, with: {icon: $item, label: Gem}}])");
     screen.GetComponentInChildren<TabIndexButton>()->SetActive(true);
