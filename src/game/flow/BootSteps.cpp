@@ -11,13 +11,34 @@
 #include "game/services/InAppUpdateManager.h"
 #include "game/services/RemoteConfigManager.h"
 #include "game/services/ServiceNotices.h"
+#include "game/widgets/MessagePopup.h"
+#include "game/widgets/PopupManager.h"
 #include "platform/Platform.h"
 
 namespace velmora::BootSteps {
 namespace {
 
+enum class Cancel { Hidden, Quits };
+
 Wait Halt() {
     return WaitUntil([] { return false; });
+}
+
+/// Waits for OK, and then for the popup to be gone.
+Routine WaitForOk(Ref<MessagePopup> popup, Cancel cancel) {
+    const AwaitedAnswer<> accepted;
+    popup->SetButtons(
+        cancel == Cancel::Quits, [] { CurrentDevice().Quit(); }, accepted);
+    co_await accepted;
+    // A popup cannot be closed while it is still opening.
+    while (popup->Object().IsActive()) {
+        popup->Close();
+        co_await NextFrame();
+    }
+}
+
+MessagePopup& OpenMessage(const std::string& title, const std::string& message) {
+    return PopupManager::Open<MessagePopup>().ShowTitle(true).SetTitle(title).SetMessage(message);
 }
 
 void UseSavedLanguage() {
@@ -39,9 +60,29 @@ Routine LoadSave() {
     const bool isRestored = !isLoaded && UserData::TryLoadBackup();
     UseSavedLanguage();
 
-    if (isLoaded || isRestored) co_return;
-    ServiceNotices::ShowLoadingFailure();
-    co_await Halt();
+    if (isRestored) {
+        co_await WaitForOk(OpenMessage("PopupTitleNotice", "SaveRestoredFromBackup"), Cancel::Hidden);
+    } else if (!isLoaded) {
+        co_await WaitForOk(OpenMessage("PopupTitleNotice", "SaveUnreadable").SetButtonTexts("StartAnew", "Quit"),
+                           Cancel::Quits);
+        UserData::StartAnew();
+    }
+}
+
+Routine AgreeToTerms() {
+    auto& profile = UserData::GetFromMain<UserProfileData>();
+    if (profile.IsAgreedToTerms()) co_return;
+
+    const Settings& links = Platform::Current().settings;
+    const std::string message = Translation::GetFormat("AgreementText", Translation::GetText("Title"),
+                                                       links.termsOfUseUrl, links.privacyPolicyUrl);
+    co_await WaitForOk(PopupManager::Open<AgreementPopup>()
+                           .ShowTitle(true)
+                           .SetMessage(message)
+                           .SetButtonTexts("Agree", "Cancel")
+                           .SetEnableHyperLink(true),
+                       Cancel::Hidden);
+    profile.SetAgreedToTerms(true);
 }
 
 Routine StartAppServices() {
@@ -62,6 +103,7 @@ Routine FetchRemoteConfig() {
 Routine StopAtForcedUpdate() {
     if (!RemoteConfigManager::Instance().Data()->MustForceUpdate()) co_return;
 
+    co_await WaitForOk(OpenMessage("VersionAlert", "VersionIsLow"), Cancel::Quits);
     co_await InAppUpdateManager::CheckForUpdate();
     CurrentDevice().OpenLink(Platform::Current().settings.appMarketUrl);
     CurrentDevice().Quit();

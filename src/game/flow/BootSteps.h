@@ -9,6 +9,9 @@ namespace velmora::BootSteps {
 /// Falls back on the backup, and after that asks whether to start anew. Sets the language.
 Routine LoadSave();
 
+/// Only on the first start.
+Routine AgreeToTerms();
+
 Routine StartAppServices();
 Routine FetchRemoteConfig();
 Routine StopAtForcedUpdate();

@@ -18,6 +18,8 @@
 #include "game/services/ConsentManager.h"
 #include "game/services/PushManager.h"
 #include "game/services/ServiceNotices.h"
+#include "game/widgets/BackKeyManager.h"
+#include "game/widgets/LoadingPanel.h"
 
 #include <boost/algorithm/string/case_conv.hpp>
 
@@ -56,17 +58,25 @@ void GameManager::OnStart() {
 }
 
 Routine GameManager::BootRoutine() {
+    const Ref panel(CreateLoadingPanel());
     co_await BootSteps::LoadSave();
     _isSaveLoaded = true;
+    panel->SetProgress(0.1F);
 
     AudioManager::Instance();
+    BackKeyManager::Instance();
+    co_await BootSteps::AgreeToTerms();
     co_await ConsentManager::Instance()->Init();
     co_await BootSteps::StartAppServices();
     AnalyticsManager::Init();
+    panel->SetProgress(0.15F);
 
     co_await BootSteps::FetchRemoteConfig();
+    panel->SetProgress(0.2F);
     co_await BootSteps::StopAtForcedUpdate();
+    panel->SetProgress(0.3F);
     co_await BootSteps::SynchronizeServerTime();
+    panel->SetProgress(0.35F);
 
     for (const auto& [id, stage] : UserData::Main().StageDataById()) stage->UpdateIdleEarnings();
     bool isOnline = false;
@@ -76,7 +86,7 @@ Routine GameManager::BootRoutine() {
     AdManager::Instance()->Init();
     CloudManager::Instance();
     Log::Info("Init Complete!");
-    EnterStage(std::string(UserData::Main().CurrentStageId()));
+    EnterStage(std::string(UserData::Main().CurrentStageId()), *panel);
     if (!isOnline) ServiceNotices::ShowFatal("InitializingFailedClose", "QuitGame");
     PushManager::Instance();
 
@@ -128,15 +138,22 @@ void GameManager::LoadStage(std::string stageId) {
 
 Routine GameManager::LoadStageRoutine(std::string stageId) {
     GlobalEventSystem::SendMessage(EventSceneChange{UserData::Main().CurrentStageId(), stageId});
-    co_await NextFrame();
+    const Ref panel(CreateLoadingPanel());
+    panel->PlayOpeningAnimation();
+    co_await WaitWhile([&] { return panel->IsAnimationShowing(); });
 
     if (!_isInitializing) ResourceService::Release(boost::to_lower_copy(UserData::Main().CurrentStageId()));
-    EnterStage(stageId);
+    EnterStage(stageId, *panel);
 }
 
-void GameManager::EnterStage(const std::string& stageId) {
+LoadingPanel& GameManager::CreateLoadingPanel() const {
+    return *ResourceService::Instantiate<LoadingPanel>(loadingPanelTemplate, *this);
+}
+
+void GameManager::EnterStage(const std::string& stageId, LoadingPanel& panel) {
     UserData::Main().EnterStage(stageId);
     World::Current().LoadScene("Scenes/" + stageId);
+    panel.PlayClosingAnimation().Close();
 }
 
 } // namespace velmora

@@ -6,6 +6,7 @@
 
 namespace velmora {
 
+class LoadingPanel;
 class Template;
 
 /// Lives for the whole run: it boots the game, keeps the clocks and the save going, and switches stages.
@@ -37,7 +38,8 @@ private:
     void WarnOfFailingSaves();
 
     Routine LoadStageRoutine(std::string stageId);
-    static void EnterStage(const std::string& stageId);
+    LoadingPanel& CreateLoadingPanel() const;
+    static void EnterStage(const std::string& stageId, LoadingPanel& panel);
 
     Asset<Template> loadingPanelTemplate;
 

@@ -8,6 +8,7 @@
 #include "game/services/AnalyticsManager.h"
 #include "game/services/ServiceNotices.h"
 #include "game/tables/AdsTable.h"
+#include "game/widgets/PopupManager.h"
 #include "platform/Platform.h"
 
 namespace velmora {
@@ -42,7 +43,7 @@ void AdManager::Init() {
 }
 
 void AdManager::OnUpdate() {
-    if (!_enableAutoInterstitial) return;
+    if (!_enableAutoInterstitial || PopupManager::IsAnyOpenPopup()) return;
     if (UserData::GetFromMain<UserProfileData>().IsRemoveInterstitialAds()) return;
     if (!UserData::GetFromMain<UserTutorialData>().IsCompleted(InterstitialsStartAfter)) return;
 

@@ -5,8 +5,10 @@
 #include "engine/core/WallClock.h"
 #include "game/foundation/CommonExtends.h"
 #include "game/save/UserData.h"
+#include "game/screens/settings/CheckDataPopup.h"
 #include "game/services/AwaitedAnswer.h"
 #include "game/services/ServiceNotices.h"
+#include "game/widgets/PopupManager.h"
 #include "platform/CrashReporter.h"
 #include "platform/Platform.h"
 
@@ -132,6 +134,12 @@ Routine CloudManager::CompareRoutine(std::string cloudBytes, bool saveIfNoConfli
         co_await WaitUntil([] { return false; });
     } else if (device.PlaytimeSec > cloud.PlaytimeSec) {
         if (saveIfNoConflict) SaveLocalDataToCloud();
+    } else if (!PopupManager::IsOpen<CheckDataPopup>()) {
+        // Throws for a copy that could be summed up but not restored.
+        UserData::GetUserDataFromBytes(cloudBytes);
+        PopupManager::Open<CheckDataPopup>().Init(cloudBytes, device, cloud);
+        // The popup may also go with its scene, without ever closing.
+        co_await WaitWhile([] { return PopupManager::IsOpen<CheckDataPopup>(); });
     }
 }
 

@@ -1,17 +1,27 @@
 #include "game/services/ServiceNotices.h"
 
-#include "engine/core/Log.h"
+#include "game/widgets/MessagePopup.h"
+#include "game/widgets/PopupManager.h"
 #include "platform/Platform.h"
 
 namespace velmora::ServiceNotices {
+namespace {
+
+MessagePopup& Open(std::string_view message, std::string_view title) {
+    return PopupManager::Open<MessagePopup>()
+        .ShowTitle(!title.empty())
+        .SetTitle(std::string(title))
+        .SetMessage(std::string(message));
+}
+
+} // namespace
 
 void Show(std::string_view message, std::string_view title) {
-    Log::Warning("{} {}", title, message);
+    Open(message, title);
 }
 
 void ShowFatal(std::string_view message, std::string_view title) {
-    Show(message, title);
-    CurrentDevice().Quit();
+    Open(message, title).SetButtons(false, {}, [] { CurrentDevice().Quit(); });
 }
 
 } // namespace velmora::ServiceNotices

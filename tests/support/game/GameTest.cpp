@@ -3,9 +3,11 @@
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/PointerSystem.h"
 #include "engine/canvas/RectTransform.h"
+#include "engine/canvas/Text.h"
 #include "engine/core/WallClock.h"
 #include "engine/render/Camera.h"
 #include "game/flow/GameManager.h"
+#include "game/foundation/Translation.h"
 
 namespace velmora {
 namespace {
@@ -54,14 +56,35 @@ Vec2 GameTest::PixelOf(SceneObject& object) {
 }
 
 void GameTest::TapOn(std::string_view path) {
+    TapWhenInReach([&] { return FindShown(path); }, path);
+}
+
+void GameTest::TapText(std::string_view key) {
+    const auto findButton = [&] {
+        const Ref<SceneObject> label = FindText(key);
+        const auto button = label ? label->GetComponentInParent<PointerHandler>().As<Component>() : nullptr;
+        return button ? &button->Object() : nullptr;
+    };
+    TapWhenInReach(findButton, key);
+}
+
+Ref<SceneObject> GameTest::FindText(std::string_view key) {
+    const std::string wanted = Translation::GetText(key);
+    Ref<SceneObject> found;
+    for (const auto& text : GetWorld().Root().GetComponentsInChildren<Text>())
+        if (text->String() == wanted) found = text->Object();
+    return found;
+}
+
+void GameTest::TapWhenInReach(const std::function<Ref<SceneObject>()>& find, std::string_view name) {
     const auto isInReach = [&] {
-        const Ref<SceneObject> target = FindShown(path);
+        const Ref<SceneObject> target = find();
         const SceneObject* hit = target ? PointerSystem::ObjectAt(PixelOf(*target)) : nullptr;
         return hit && hit->IsAtOrBelow(*target);
     };
     if (RunUntil(isInReach, 5)) RunFor(SettlingTime);
-    if (!isInReach()) throw std::runtime_error(fmt::format("{} cannot be tapped", path));
-    Tap(PixelOf(*FindShown(path)));
+    if (!isInReach()) throw std::runtime_error(fmt::format("{} cannot be tapped", name));
+    Tap(PixelOf(*find()));
 }
 
 } // namespace velmora

@@ -31,9 +31,19 @@ protected:
     /// happen within a few seconds.
     void TapOn(std::string_view path);
 
+    /// Whether some label shows exactly the text of this language key.
+    bool IsTextShown(std::string_view key) { return static_cast<bool>(FindText(key)); }
+
+    /// Like `TapOn`, for the button whose label shows the text of this key.
+    void TapText(std::string_view key);
+
     HeadlessOptions options{.dataDirectory = TempFolder() / "data"};
 
 private:
+    /// The last in the hierarchy, which is the newest popup's.
+    Ref<SceneObject> FindText(std::string_view key);
+    void TapWhenInReach(const std::function<Ref<SceneObject>()>& find, std::string_view name);
+
     HeadlessDevice* _device = nullptr;
 };
 

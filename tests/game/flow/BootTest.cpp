@@ -1,0 +1,237 @@
+#include "engine/core/Files.h"
+#include "engine/core/WallClock.h"
+#include "game/flow/GameManager.h"
+#include "game/foundation/ServerTime.h"
+#include "game/save/UserData.h"
+#include "game/services/FakeHttp.h"
+#include "platform/desktop/services/ConsentForm.h"
+#include "platform/desktop/services/FileCrashReporter.h"
+#include "platform/desktop/services/SandboxStore.h"
+#include "support/game/GameTest.h"
+
+namespace velmora {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+struct BrokenCrashReporter : FileCrashReporter {
+    using FileCrashReporter::FileCrashReporter;
+    void Start(Answer<ServiceError> answer) override { Answers::Post(answer, "unavailable"); }
+};
+
+struct BrokenConsentForm : ConsentForm {
+    using ConsentForm::ConsentForm;
+    void ShowFormIfRequired(Answer<ServiceError> answer) override { Answers::Post(answer, "no form"); }
+};
+
+struct OfflineStore : SandboxStore {
+    OfflineStore() : SandboxStore({}, {}, {}) {}
+    void Connect(const std::string&, Answer<ServiceError> answer) override { Answers::Post(answer, "offline"); }
+};
+
+class Boot : public GameTest {
+protected:
+    bool IsInStage() { return GetWorld().SceneAddress() == "Scenes/Stage_001"; }
+
+    void StartWithConfig(const std::string& appConfig) {
+        const fs::path file = TempFolder() / "config.json";
+        Files::Write(file, fmt::format(R"({{"app_config": {}}})", appConfig));
+        Files::Write(options.dataDirectory / "settings.json",
+                     fmt::format(R"({{"remoteConfigSource": "{}"}})", file.string()));
+        StartGame();
+    }
+
+    void ExpectStopWith(const std::string& message, const std::string& button = "OK") {
+        RunFor(2);
+        EXPECT_TRUE(IsTextShown(message));
+        EXPECT_FALSE(TheDevice().hasQuit);
+        TapText(button);
+        RunFor(1);
+        EXPECT_TRUE(TheDevice().hasQuit);
+        EXPECT_FALSE(IsInStage());
+        TakeErrors();
+    }
+
+    /// Leaves a save and a backup with so many gems.
+    void PlayAndQuitWithGems(int gems) {
+        BootGame();
+        UserData::GetCurrencyProvider(CurrencyType::Gem).Earn(gems - Gems());
+        RestartGame();
+        RestartWorld();
+    }
+
+    static std::int64_t Gems() { return UserData::GetCurrencyProvider(CurrencyType::Gem).GetAmount(); }
+};
+
+TEST_F(Boot, AFirstStartAsksForTermsAndConsentAndALaterOneDoesNot) {
+    options.skipsFirstQuestions = false;
+    StartGame();
+    RunFor(2);
+    EXPECT_FALSE(FindShown("ConsentForm"));
+    TapText("Agree");
+    RunFor(2);
+    PressKey(Key::Back);
+    EXPECT_FALSE(IsInStage());
+    TapText("ConsentDecline");
+    BootGame();
+    EXPECT_TRUE(IsInStage());
+    EXPECT_LT(std::abs((ServerTime::Now() - WallClock::UtcNow()).TotalSeconds()), 0.1);
+    EXPECT_TRUE(RunUntil([&] { return !FindShown("LoadingPanel"); }));
+
+    RestartGame();
+    EXPECT_TRUE(IsInStage());
+}
+
+TEST_F(Boot, StopsWhenTheConsentFormOrTheAppServicesFail) {
+    StartGame();
+    Platform::Current().consent = std::make_unique<BrokenConsentForm>(TempFolder() / "consent.json");
+    ExpectStopWith("PopupLoadingFailure");
+
+    StartGame();
+    Platform::Current().crashReporter = std::make_unique<BrokenCrashReporter>(TempFolder());
+    const FakeHttp& http = FakeHttp::Install({});
+    ExpectStopWith("PopupLoadingFailure");
+    EXPECT_THAT(http.bodies, IsEmpty());
+}
+
+TEST_F(Boot, StopsAtAnUnusableConfiguration) {
+    for (const char* config : {R"("")", R"({"ios": {"reviewerVersion": "0.0.0"}})",
+                               R"({"ios": {"reviewerVersion": "0.0.0", "forceUpdateVersion": "soon"}})"}) {
+        StartWithConfig(config);
+        ExpectStopWith("PopupLoadingFailure");
+    }
+    EXPECT_EQ(Files::Find(options.dataDirectory / "crash-reports", ".json").size(), 3);
+}
+
+TEST_F(Boot, AForcedUpdateNeverReachesTheStage) {
+    const std::string config = R"({"android": {"forceUpdateVersion": "0.1.0"},
+                                   "ios": {"reviewerVersion": "0.0.0", "forceUpdateVersion": "99.0.0"}})";
+    StartWithConfig(config);
+    ExpectStopWith("VersionIsLow", "Cancel");
+    EXPECT_THAT(TheDevice().openedLinks, IsEmpty());
+
+    StartWithConfig(config);
+    ExpectStopWith("VersionIsLow", "OK");
+    EXPECT_THAT(TheDevice().openedLinks, ElementsAre(Platform::Current().settings.appMarketUrl));
+
+    StartWithConfig(config);
+    TheDevice().isAndroid = true;
+    BootGame();
+}
+
+TEST_F(Boot, StopsWithoutTheServersTime) {
+    for (const HttpReply& reply : {HttpReply{HttpResult::ConnectionError}, HttpReply{HttpResult::Success, "{}"}}) {
+        StartGame();
+        FakeHttp::Install(reply);
+        ExpectStopWith("NetworkError");
+    }
+}
+
+TEST_F(Boot, GoesOnBehindTheNoticeWhenTheOnlineServicesFail) {
+    StartGame();
+    Platform::Current().store = std::make_unique<OfflineStore>();
+    BootGame();
+    EXPECT_EQ(TakeErrors().size(), 1);
+    EXPECT_TRUE(IsTextShown("InitializingFailedClose"));
+    TapText("OK");
+    EXPECT_TRUE(TheDevice().hasQuit);
+}
+
+TEST_F(Boot, AnyOtherErrorShowsTheQuitNotice) {
+    StartGame();
+    UserData::Main().EnterStage("Stage_999");
+    ExpectStopWith("PopupLoadingFailure");
+}
+
+TEST_F(Boot, ADamagedSaveGivesWayToItsBackup) {
+    PlayAndQuitWithGems(77);
+    Files::Write(options.dataDirectory / "UserData.json", "damaged");
+    StartGame();
+    RunFor(1);
+    EXPECT_TRUE(IsTextShown("SaveRestoredFromBackup"));
+    TapText("OK");
+    BootGame();
+    EXPECT_EQ(Gems(), 77);
+    EXPECT_EQ(Files::Read(options.dataDirectory / "UserData.json.unreadable-1"), "damaged");
+    TakeErrors();
+}
+
+TEST_F(Boot, WithoutAGoodBackupThePlayerChoosesAndTheFilesAreKept) {
+    PlayAndQuitWithGems(77);
+    for (const char* file : {"UserData.json", "UserData.json.bak"})
+        Files::Write(options.dataDirectory / file, "damaged");
+    StartGame();
+    ExpectStopWith("SaveUnreadable", "Quit");
+
+    options.skipsFirstQuestions = false;
+    StartGame();
+    EXPECT_EQ(Files::Read(options.dataDirectory / "UserData.json"), "damaged");
+    TapText("StartAnew");
+    TapText("Agree");
+    BootGame();
+    EXPECT_NE(Gems(), 77);
+    EXPECT_EQ(Files::Read(options.dataDirectory / "UserData.json.unreadable-1"), "damaged");
+    TakeErrors();
+}
+
+TEST_F(Boot, TheDayChangesOnceAtMidnightAndOnAStartOnALaterDay) {
+    const auto countDayChanges = [&](double seconds) {
+        int count = 0;
+        const Referable listener;
+        GameManager::Instance()->OnDayChanged.Connect(listener, [&] { ++count; });
+        RunFor(seconds);
+        return count;
+    };
+    options.utcNow = DateTime(2025, 6, 2, 23, 59, 50);
+    BootGame();
+    EXPECT_EQ(countDayChanges(3), 1) << "a new save has never been connected";
+    RestartGame();
+    EXPECT_EQ(countDayChanges(3), 0);
+
+    UserData::GetFromMain<UserProfileData>().AddDailyAdsWatched("product");
+    EXPECT_EQ(countDayChanges(8), 1);
+    EXPECT_EQ(UserData::GetFromMain<UserProfileData>().GetDailyAdsWatched("product"), 0);
+
+    options.utcNow = DateTime(2025, 6, 5);
+    RestartGame();
+    EXPECT_EQ(countDayChanges(3), 1);
+}
+
+TEST_F(Boot, ProgressReachesTheFileEverySecondEvenWhenAListenerFails) {
+    options.minSaveIntervalSec = 0;
+    BootGame();
+    GameManager::Instance()->OnEverySeconds.Connect(GetWorld().Root(), [] { throw std::runtime_error("fault"); });
+    RunFor(1.5);
+    UserData::GetFromMain<UserTimeData>().AddPlaytimeSec(500);
+    RunFor(1.1);
+    EXPECT_GE(UserData::GetUserDataSummary(Files::Read(options.dataDirectory / "UserData.json")).PlaytimeSec, 500);
+    EXPECT_EQ(TakeErrors().size(), 2);
+}
+
+TEST_F(Boot, ASwitchReplacesTheSceneBehindThePanel) {
+    BootGame();
+    RunFor(2);
+    const Ref<SceneObject> oldObject = Place("name: Old");
+    GameManager::Instance()->LoadStage(Consts::DefaultStageId);
+    EXPECT_TRUE(FindShown("LoadingPanel"));
+    EXPECT_TRUE(oldObject);
+    EXPECT_TRUE(RunUntil([&] { return !FindShown("LoadingPanel"); }));
+    EXPECT_FALSE(oldObject);
+}
+
+using BootPicture = Boot;
+
+TEST_F(BootPicture, TheFirstStart) {
+    options.skipsFirstQuestions = false;
+    StartGame();
+    RunFor(1);
+    Screenshot("boot-terms");
+    TapText("Agree");
+    RunFor(1);
+    Screenshot("boot-consent");
+}
+
+} // namespace
+} // namespace velmora
