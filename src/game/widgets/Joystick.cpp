@@ -4,6 +4,7 @@
 #include "engine/canvas/CanvasTweens.h"
 #include "engine/canvas/Image.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/Input.h"
 #include "engine/scene/World.h"
 
 namespace velmora {
@@ -36,6 +37,8 @@ void Joystick::OnStart() {
 }
 
 void Joystick::OnUpdate() {
+    // Whoever steers with the keys needs no hint either.
+    if (Input::Axes() != Vec2(0) && Tweens::IsTweening(joystickInner->GetRect())) CancelDrag();
     if (_dragDirection) OnMoveJoystick.Emit(*_dragDirection);
 }
 

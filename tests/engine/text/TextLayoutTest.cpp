@@ -1,5 +1,6 @@
 #include "engine/text/TextLayout.h"
 
+#include "engine/text/GlyphCache.h"
 #include "engine/text/Utf8.h"
 #include "support/WorldTest.h"
 
@@ -97,6 +98,17 @@ TEST_F(TextLayoutTest, SharedCharactersTakeTheFormOfTheLanguage) {
         return fonts.Rasterize(fonts.Find(U'直'), 32, 0).coverage;
     };
     EXPECT_NE(shapeIn(FallbackFace::Japanese), shapeIn(FallbackFace::TraditionalChinese));
+}
+
+TEST_F(TextLayoutTest, AFullGlyphPageLivesOnlyWhileItsPicturesAreHeld) {
+    const auto find = [](char32_t c) { return GlyphCache::Instance().Find(Fonts::Instance().Find(c), 256, 0); };
+    GlyphCache::Picture held = find(U'猫');
+    const std::weak_ptr firstPage = held.page;
+    for (char32_t c = U'가'; c < U'가' + 120; ++c) find(c);
+
+    EXPECT_NE(find(U'猫').page, held.page);
+    held = {};
+    EXPECT_TRUE(firstPage.expired());
 }
 
 } // namespace

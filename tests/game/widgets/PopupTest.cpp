@@ -2,7 +2,6 @@
 #include "engine/canvas/PointerSystem.h"
 #include "engine/canvas/Text.h"
 #include "engine/core/Time.h"
-#include "engine/scene/ComponentRegistry.h"
 #include "game/widgets/LoadingPanel.h"
 #include "game/widgets/MessagePopup.h"
 #include "game/widgets/ToastMessage.h"
@@ -91,6 +90,17 @@ TEST_F(PopupTest, TheListKnowsExactClassesAndKeepsAClosingPopup) {
     EXPECT_EQ(TakeErrors().size(), 1U);
     EXPECT_EQ(PopupManager::OpenPopups().size(), 2U);
     EXPECT_TRUE(PopupManager::OpenPopups().back().As<AgreementPopup>());
+}
+
+TEST_F(PopupTest, AListenerMayTakeTheWholeSceneAway) {
+    MessagePopup& box = PopupManager::Open<MessagePopup>();
+    box.OnClose.Connect(*this, [] { PopupManager::Instance()->Object().Destroy(); });
+    OpenPlain();
+    Settle();
+    box.Close();
+    Settle();
+    PressKey(Key::Back);
+    EXPECT_FALSE(PopupManager::IsAnyOpenPopup());
 }
 
 TEST_F(PopupTest, AMessageBoxAnswersOnceAndComesBackClean) {
