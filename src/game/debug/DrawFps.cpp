@@ -29,8 +29,8 @@ void DrawFps::OnUpdate() {
 
     _deltaTime += (Time::UnscaledDelta() - _deltaTime) * Smoothing;
     const TimeSpan playtime = TimeSpan::FromSeconds(UserData::GetFromMain<UserTimeData>().PlaytimeSec());
-    label->SetText(Format("{0:0.} FPS ({1:0.0} ms) / {2}", 1 / _deltaTime, _deltaTime * 1000,
-                          playtime.ToString(R"(hh\:mm\:ss)")));
+    label->SetText(
+        Format("{0:0.} FPS ({1:0.0} ms) / {2}", 1 / _deltaTime, _deltaTime * 1000, playtime.ToString(R"(hh\:mm\:ss)")));
 }
 
 } // namespace velmora

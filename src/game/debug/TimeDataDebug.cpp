@@ -20,7 +20,8 @@ Routine TimeDataDebug::UpdateDebugInfos() {
     while (true) {
         const auto& times = UserData::GetFromMain<UserTimeData>();
         MainTimeDebugs.clear();
-        for (const auto& key : times.SessionTimeKeys()) list(key, TimeType::SessionTime, times.GetSessionTimeOrNull(key));
+        for (const auto& key : times.SessionTimeKeys())
+            list(key, TimeType::SessionTime, times.GetSessionTimeOrNull(key));
         for (const auto& key : times.RealTimeKeys()) list(key, TimeType::RealTime, times.GetRealTimeOrNull(key));
         co_await WaitForSeconds(0.01F);
     }
