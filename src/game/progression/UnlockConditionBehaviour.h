@@ -46,6 +46,7 @@ protected:
     void OnDisable() override;
 
     virtual void SetIsUnlock(bool isUnlock) { _isUnlock = isUnlock; }
+    void SetOperatorType(velmora::OperatorType type) { operatorType = type; }
     void OnChangeUnlockState();
     void ListenTo(UnlockCondition& condition);
     void StopListening();

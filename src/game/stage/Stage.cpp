@@ -24,6 +24,7 @@ void Stage::OnWake() {
 
     if (_record->LastIdleEarningsCalculatedTime() == 0) _record->ClearSavedIdleEarnings();
     _record->SetDirty(true);
+    HideVipFoothold();
     AudioManager::PlayBgm(_stageId);
 }
 
@@ -45,6 +46,11 @@ void Stage::OnEnable() {
     _expKey = FreezeContainer::GetKey(ItemType::Exp, {}, _stageId);
     FreezeContainer::OnChangeAmount().Connect(*this, &Stage::OnFrozenAmountChanged);
 
+    auto& growth = UserData::GetFromMain<UserGrowthData>();
+    growth.OnChangeSkin.Connect(*this, &Stage::OnChangeSkin);
+    growth.OnChangeCostume.Connect(*this, &Stage::OnChangeCostume);
+    growth.OnChangeCostumeCollection.Connect(*this, &Stage::OnChangeCostumeCollection);
+
     _invitedVipUnit = nullptr;
     _isWaitingRoomService = false;
     _isVipInvitingInProgress = false;
@@ -52,6 +58,10 @@ void Stage::OnEnable() {
 
 void Stage::OnDisable() {
     FreezeContainer::OnChangeAmount().Disconnect(*this);
+    auto& growth = UserData::GetFromMain<UserGrowthData>();
+    growth.OnChangeSkin.Disconnect(*this);
+    growth.OnChangeCostume.Disconnect(*this);
+    growth.OnChangeCostumeCollection.Disconnect(*this);
     GlobalEventSystem::UnsubscribeAll(*this);
     UnlockConditionSystem::ClearOnStageExit();
 }
@@ -59,6 +69,7 @@ void Stage::OnDisable() {
 void Stage::OnDestroy() {}
 
 Routine Stage::StartUpRoutine() {
+    UpdateAvatars();
     co_await LevelUpPendingRoomCheckRoutine();
 
     GlobalEventSystem::SendMessage(EventStageStart{});

@@ -87,6 +87,7 @@ private:
 
     std::span<const IndexEntry> EntriesOf(std::type_index kind) const;
     void BindObjects();
+    void HideVipFoothold();
     Routine StartUpRoutine();
     void OnChangeSkin(const std::string& skinName);
     void OnChangeCostume(const std::string& costumeName);

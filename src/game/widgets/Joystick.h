@@ -19,6 +19,7 @@ public:
 
     /// Switched off, it is unseen and takes no input.
     void SetActive(bool isActive);
+    bool IsActive() const { return _isActive; }
     void CancelDrag();
 
     void OnBeginDrag(const PointerEvent& event) override;

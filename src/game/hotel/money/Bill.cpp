@@ -1,0 +1,156 @@
+#include "game/hotel/money/Bill.h"
+
+#include "engine/animation/ParticleSystem.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/tween/Tweens.h"
+#include "game/effects/AudioManager.h"
+#include "game/effects/Haptic.h"
+#include "game/effects/MaterialEffect.h"
+#include "game/effects/Particle.h"
+#include "game/effects/ParticleManager.h"
+#include "game/hotel/units/PlayerUnit.h"
+#include "game/save/UserData.h"
+#include "game/stage/Stage.h"
+
+namespace velmora {
+
+VELMORA_COMPONENT(Bill);
+
+namespace {
+
+constexpr std::array FlySfxs{"Dollar_0", "Dollar_2", "Dollar_3"};
+constexpr char SnatchSfxName[] = "Dollar_1";
+
+constexpr float TumbleDuration = 1.5F;
+constexpr Vec2 TumbleDegrees{160, 320};
+constexpr Vec2 HopRise{0, 1.15F};
+constexpr Vec2 HopScatter{0.375F, 0.25F};
+constexpr float HopDuration = 0.6F;
+constexpr Vec3 CatchOffset{0, 0.3F, 0};
+constexpr float ChaseDuration = 0.5F;
+constexpr float CatchDistance = 0.2F;
+constexpr float VanishHeight = 0.2F;
+constexpr float VanishDuration = 0.1F;
+
+struct Mint {
+    std::int64_t issued = 0;
+};
+
+Bill& Create(std::string_view addressPrefix, Vec3 position, std::int64_t amount) {
+    const Ref<Stage> stage = Stage::Instance();
+    Bill& bill =
+        *ResourceService::Instantiate<Bill>(std::string(addressPrefix) + stage->StageId(), position, Vec3(0), stage);
+    bill.Init({.Amount = amount});
+    return bill;
+}
+
+} // namespace
+
+Bill& Bill::CreateLoose(Vec3 position, std::int64_t amount) {
+    return Create("Prefabs/Common/Item/Bill_", position, amount);
+}
+
+Bill& Bill::CreateForStack(Vec3 position, std::int64_t amount) {
+    return Create("Prefabs/Common/Item/BillForStack_", position, amount);
+}
+
+std::int64_t Bill::ShareOf(std::int64_t total, int count, int index) {
+    return total / count + (index == count - 1 ? total % count : 0);
+}
+
+std::int64_t Bill::TotalIssued() {
+    return PerRun<Mint>().issued;
+}
+
+void Bill::Init(BillData billData) {
+    _billData = billData;
+    PerRun<Mint>().issued += billData.Amount;
+    spriteRenderer->SetColor(Color::White());
+    spriteRenderer->SetHitBlend(0);
+    meshRenderer->GetTransform().SetLocalPosition(Vec3(0));
+    meshRenderer->GetTransform().SetLocalEulerAngles(Vec3(0));
+    SetModelType(ModelType::Sprite2D);
+    SetEnableCollider(false);
+}
+
+void Bill::SetModelType(ModelType type) {
+    const bool isFlat = type == ModelType::Sprite2D;
+    spriteRenderer->Object().SetActive(isFlat);
+    spriteRenderer->SetSortingLayer(SortingLayer::Default);
+    spriteRenderer->SetSortingOrder(0);
+    if (shadow) shadow->Object().SetActive(isFlat);
+    meshRenderer->Object().SetActive(!isFlat);
+}
+
+void Bill::SetEnableCollider(bool isEnabled) {
+    collider2D->SetEnabled(isEnabled);
+}
+
+void Bill::OnDisable() {
+    OnCollisionEnterPlayer = nullptr;
+}
+
+void Bill::OnTriggerEnter(Collider& other) {
+    const Ref<PlayerUnit> player = other.Carried<PlayerUnit>();
+    if (player && OnCollisionEnterPlayer) std::exchange(OnCollisionEnterPlayer, {})(*this, *player);
+}
+
+void Bill::FlyTo(Transform& target) {
+    StopAllRoutines();
+    Tweens::Kill(GetTransform());
+    OnCollisionEnterPlayer = nullptr;
+    SetEnableCollider(false);
+    SetModelType(ModelType::Mesh3D);
+    Object().SetParent(&Stage::Instance()->Object());
+    GetTransform().SetLocalScale(1);
+    StartRoutine(FlyBillRoutine(target));
+}
+
+Routine Bill::FlyBillRoutine(Ref<Transform> target) {
+    co_await HopRoutine();
+    const Vec3 destination = target->Position() + CatchOffset;
+    co_await ChaseRoutine(destination);
+
+    Tweens::Jump(GetTransform(), destination, VanishHeight, 1, VanishDuration);
+    Tweens::Scale(GetTransform(), 0, VanishDuration).SetEase(Ease::OutBack);
+    co_await NextFrame();
+    Credit(destination);
+    co_await WaitForSeconds(VanishDuration);
+    ResourceService::Destroy(*this);
+}
+
+Routine Bill::HopRoutine() {
+    const Vec3 axis = Random().InsideUnitSphere();
+    Tweens::Rotate(GetTransform(), axis * Random().Range(TumbleDegrees.x, TumbleDegrees.y), TumbleDuration);
+    AudioManager::PitchTriggerPlaySfx("BillFly", Random().Pick(FlySfxs), nullptr, AudioType::SfxDefault, 0.8F);
+
+    const Vec2 apex = GetTransform().Position2D() + HopRise + Vec2(Random().InsideUnitSphere()) * HopScatter;
+    co_await Tweens::Move(GetTransform(), Vec3(apex, 0), HopDuration).SetEase(Ease::OutBack);
+}
+
+Routine Bill::ChaseRoutine(Vec3 destination) {
+    Transform& transform = GetTransform();
+    for (float time = 0; time < ChaseDuration; time += Time::Delta()) {
+        transform.SetPosition(Lerp(transform.Position(), destination, time / ChaseDuration));
+        if (glm::distance(transform.Position2D(), Vec2(destination)) < CatchDistance) break;
+        co_await NextFrame();
+    }
+}
+
+void Bill::Credit(Vec2 position) {
+    const Ref<Particle> spark =
+        ParticleManager::Instance()->ShowParticle("HitBill", Vec3(position + Random().InsideUnitCircle() * 0.01F, 0));
+    spark->GetTransform().SetLocalScale(Random().Range(0.5F, 0.55F));
+    spark->ParticleRendererModule().SetStartColor(particleColor);
+    AudioManager::PitchTriggerPlaySfx("BillSnatch", SnatchSfxName, nullptr, AudioType::SfxDefault, 0.5F);
+
+    // The purse of the hotel that the bill lies in, even if the save has moved on to the next one.
+    auto& purse = Stage::Instance()->Record().GetFromStage<UserCurrencyData>();
+    purse.Earn(_billData.CurrencyType, std::exchange(_billData.Amount, 0));
+    Haptic::PlayOnce();
+}
+
+} // namespace velmora

@@ -1,0 +1,188 @@
+#include "SmallHotel.h"
+#include "draw_order/IsometricOrderBinder.h"
+#include "engine/animation/Animator.h"
+#include "engine/core/Time.h"
+#include "engine/path/PathGrid.h"
+#include "game/effects/AnimalModel.h"
+#include "game/hotel/facilities/VipFoothold.h"
+#include "game/hotel/money/Bill.h"
+#include "game/hotel/money/BillStack.h"
+#include "game/hotel/rooms/CheckInFurniture.h"
+#include "game/hotel/staff/QueueWorkerUnit.h"
+#include "game/hotel/units/VipUnit.h"
+#include "game/hotel/units/WaitingUnitQueue.h"
+#include "game/stage/MainCamera.h"
+
+namespace velmora {
+namespace {
+
+class GuestTest : public SmallHotel {
+protected:
+    static QueueWorkerUnit& Cashier(int index) { return *The<HotelCounter>().Cashiers().at(index); }
+    static WaitingUnitQueue& Line(int index) { return Cashier(index).GetWaitingUnitQueue(); }
+    static bool IsAsleep(const GuestUnit& guest) {
+        return guest.GetAnimalModel().GetAnimator()->GetBool("IsLyingDown");
+    }
+
+    static VipUnit& InviteVip() {
+        VipUnit& vip = *ResourceService::Instantiate<VipUnit>(The<VipFoothold>().VipUnitPrefab(), TheStage());
+        vip.GetTransform().SetPosition(The<VipFoothold>().VipUnitHolder().Position());
+        vip.OnInit(TheStage());
+        vip.CheckIn();
+        return vip;
+    }
+};
+
+TEST(HotelCounter, GuestsComeFasterWithMoreRooms) {
+    const std::array expected{12, 11, 10, 10, 9, 8, 8, 7, 6, 6, 5, 4, 4, 3, 2, 2, 2};
+    for (int rooms = 0; rooms < std::ssize(expected); ++rooms)
+        EXPECT_EQ(HotelCounter::GetSpawnInterval(rooms), expected[rooms]) << rooms;
+}
+
+TEST_F(GuestTest, AGuestPaysSleepsTipsAndLeavesADirtyRoom) {
+    OpenHotel();
+    GuestRoom& room = RoomNo(0);
+    const Ref<GuestUnit> guest = ReceiveGuestInto(room);
+    EXPECT_EQ(The<HotelCounter>().GetBillStack().TotalAmount(), room.GetCharge());
+    bool hasLeft = false;
+    guest->OnExit = [&] { hasLeft = true; };
+
+    ASSERT_TRUE(RunUntil([&] { return IsAsleep(*guest); }, 20));
+    ASSERT_TRUE(RunUntil([&] { return room.IsEmpty(); }));
+    EXPECT_TRUE(room.IsDirty());
+    EXPECT_EQ(CashInBills(), room.GetCharge() + room.GetTip());
+    ASSERT_TRUE(RunUntil([&] { return hasLeft; }, 30));
+    EXPECT_FALSE(guest->Object().IsActive());
+
+    for (const Ref<Bill>& bill : TheStage().GetComponentsInChildren<Bill>()) {
+        PutPlayerAt(bill->GetTransform());
+        Step(3);
+    }
+    RunFor(2);
+    EXPECT_EQ(Cash().GetAmount(), room.GetCharge() + room.GetTip());
+    EXPECT_EQ(CashInBills(), 0);
+}
+
+TEST_F(GuestTest, WalkingOffFreesTheRoomAndKeepsTheGauge) {
+    OpenHotel();
+    PutPlayerAt(The<HotelCounter>().GetWorkFoothold().GetTransform());
+    ASSERT_TRUE(RunUntil([] { return Cashier(0).FillAmount > 0.5F; }, 20));
+    PutPlayerAside();
+    RunFor(3);
+    EXPECT_TRUE(RoomNo(0).IsEmpty());
+
+    const double start = Time::Now();
+    ReceiveGuestInto(RoomNo(0));
+    EXPECT_NEAR(Time::Now() - start, 1, 0.15);
+}
+
+TEST_F(GuestTest, GuestsStopComingWhenTheLinesAreFullAndSpreadOverANewCashier) {
+    OpenHotel();
+    RoomNo(0).SetAllFurnitureDirty();
+    RunFor(120);
+    const WaitingUnitQueue& entrance = The<HotelCounter>().EntranceUnitQueue();
+    EXPECT_EQ(std::ssize(Guests()), Line(0).MaxCount() + entrance.MaxCount());
+
+    Buy(FirstCashierPad);
+    Buy(SecondCashierPad);
+    ASSERT_TRUE(RunUntil([] { return Line(1).IsFull(); }));
+    EXPECT_TRUE(Line(2).IsEmpty());
+    EXPECT_FALSE(The<HotelCounter>().GetWorkFoothold().CanInteraction());
+}
+
+TEST_F(GuestTest, AnUpgradeEvictsAGuestAtAnyMomentOfItsStay) {
+    for (const double seconds : {1.0, 6.5, 7.0, 7.5, 8.0, 10.0, 13.0, 13.5, 14.0}) {
+        SCOPED_TRACE(seconds);
+        QuitAndReturn();
+        const Ref<GuestUnit> guest = ReceiveGuestInto(RoomNo(0));
+        bool hasLeft = false;
+        guest->OnExit = [&] { hasLeft = true; };
+        RunFor(seconds);
+
+        RoomNo(0).ChangeCurrentRoomLayer(3, GuestRoomDesignType::Special);
+        EXPECT_TRUE(RoomNo(0).CanCheckIn());
+        EXPECT_FALSE(IsAsleep(*guest));
+        EXPECT_TRUE(guest->DrawOrderBinder().IsEnabled());
+        EXPECT_EQ(guest->Object().Parent(), &TheStage().Object());
+        EXPECT_TRUE(RunUntil([&] { return hasLeft; }, 30));
+        EXPECT_FALSE(RoomNo(0).IsDirty());
+    }
+}
+
+TEST_F(GuestTest, AGuestWhoLosesItsRoomAtTheCounterIsReceivedAgainAndPaysOnce) {
+    MarkPaid(FirstCashierPad);
+    OpenHotel();
+    ASSERT_TRUE(RunUntil([] { return Cashier(0).FillAmount > 0.5F; }, 20));
+    const Ref<GuestUnit> guest = RoomNo(0).OwnerUnit();
+
+    RoomNo(0).LevelUp(GuestRoomDesignType::NormalB);
+    RunFor(0.5);
+    EXPECT_EQ(Line(0).PickUnit(), guest);
+    EXPECT_TRUE(guest->IsReached());
+    ASSERT_TRUE(RunUntil([&] { return guest->IsAssigned(); }));
+    EXPECT_EQ(RoomNo(0).OwnerUnit(), guest);
+    EXPECT_EQ(CashInBills(), RoomNo(0).GetCharge());
+    EXPECT_TRUE(RunUntil([] { return RoomNo(0).IsDirty(); }, 30));
+}
+
+TEST_F(GuestTest, AnEvictionDoesNotCutOffTheOpeningOfARoom) {
+    OpenHotel();
+    ASSERT_TRUE(RunUntil([] { return Line(0).IsWaitingUnit(); }, 20));
+    Buy(SecondRoomPad);
+    const Ref<GuestUnit> guest = Line(0).DequeueUnit();
+    RoomNo(1).CheckIn(*guest);
+    guest->AssignToRoom(RoomNo(1));
+    Step();
+    RoomNo(1).CancelUsingFacility();
+
+    EXPECT_TRUE(RunUntil([] { return !MainCamera::Instance()->IsFocusing(); }, 15));
+    EXPECT_TRUE(RoomNo(1).CleanableObjects().front()->Object().IsActive());
+}
+
+TEST_F(GuestTest, TheVipTakesItsRoomFromASleeperAndScattersTipsWithinReach) {
+    MarkPaid(VipRoomPad);
+    OpenHotel();
+    RoomNo(0).SetAllFurnitureDirty();
+    const Ref<GuestUnit> guest = ReceiveGuestInto(RoomNo(2));
+    ASSERT_TRUE(RunUntil([&] { return IsAsleep(*guest); }, 30));
+
+    const std::int64_t before = CashInBills();
+    VipUnit& vip = InviteVip();
+    EXPECT_EQ(RoomNo(2).OwnerUnit(), &vip);
+    EXPECT_FALSE(IsAsleep(*guest));
+    EXPECT_EQ(CashInBills() - before, RoomNo(2).GetCharge() * 3 / 2);
+
+    ASSERT_TRUE(RunUntil([&] { return IsAsleep(vip); }, 30));
+    const std::int64_t atBedtime = CashInBills();
+    RunFor(4);
+    EXPECT_EQ(CashInBills(), atBedtime);
+    ASSERT_TRUE(RunUntil([&] { return !vip.Object().IsActive(); }, 40));
+    EXPECT_GT(CashInBills(), atBedtime + 10 * VipUnit::TipAmountPerBill);
+
+    RunFor(1);
+    for (const Ref<Bill>& bill : TheStage().GetComponentsInChildren<Bill>())
+        EXPECT_TRUE(PathGrid::Active()->IsWalkable(bill->GetTransform().Position2D()));
+}
+
+TEST_F(GuestTest, AWalkCallsOnlyTheCallbackOfHowItEnds) {
+    OpenHotel();
+    ASSERT_TRUE(RunUntil([] { return Line(0).IsWaitingUnit(); }, 20));
+    GuestUnit& guest = *Line(0).DequeueUnit();
+    std::string calls;
+    const auto walk = [&](const Transform& target, const std::string& name) {
+        guest.MoveToTarget(target, {[&calls, name] { calls += name + " arrived;"; },
+                                    [&calls, name] { calls += name + " canceled;"; }});
+        Step(2);
+    };
+    walk(RoomNo(0).RoomServiceUnitHolder(), "replaced");
+    walk(RoomNo(0).RoomServiceUnitHolder(), "second");
+    guest.CancelMoveRoutineImmediately();
+    guest.CancelMoveRoutineImmediately();
+    walk(guest.GetTransform(), "no distance");
+    walk(RoomNo(1).RoomServiceUnitHolder(), "into a locked room");
+    EXPECT_TRUE(RunUntil([&] { return guest.IsReached(); }, 30));
+    EXPECT_EQ(calls, "second canceled;no distance arrived;into a locked room arrived;");
+}
+
+} // namespace
+} // namespace velmora

@@ -1,0 +1,40 @@
+#include "SmallHotel.h"
+#include "engine/animation/Animator.h"
+#include "engine/render/Renderer.h"
+#include "game/effects/AnimalModel.h"
+#include "game/hotel/money/BillStack.h"
+#include "game/hotel/rooms/CleanableObject.h"
+#include "game/hotel/units/GuestUnit.h"
+
+namespace velmora {
+namespace {
+
+using HotelPicture = SmallHotel;
+
+TEST_F(HotelPicture, CatsAreDrawnBehindAndBeforeTheFurniture) {
+    MarkPaid(SecondRoomPad);
+    OpenHotel();
+    const auto orderOf = [](const Component& thing) {
+        return thing.GetComponentInChildren<Sortable>()->SortingOrder();
+    };
+    The<HotelCounter>().GetBillStack().CreateBillAndPush(Vec3(0), 150, 15);
+    RunFor(40);
+    PutPlayerAt(The<HotelCounter>().GetWorkFoothold().GetTransform());
+    RunFor(1.2);
+    Screenshot("hotel_counter");
+    const int desk = orderOf(The<HotelCounter>());
+    EXPECT_LT(orderOf(The<PlayerUnit>()), desk);
+    EXPECT_GT(orderOf(*RoomNo(0).OwnerUnit()), desk);
+
+    const Ref<GuestUnit> guest = ReceiveGuestInto(RoomNo(0));
+    RoomNo(1).SetAllFurnitureDirty();
+    const CleanableObject& bed = *RoomNo(0).CleanableObjects().front();
+    ASSERT_TRUE(RunUntil([&] { return guest->Object().IsAtOrBelow(bed.Object()); }, 20));
+    PutPlayerAt(bed.UnitPlaceHolder());
+    RunFor(2);
+    Screenshot("hotel_rooms");
+    EXPECT_GT(orderOf(The<PlayerUnit>()), orderOf(bed));
+}
+
+} // namespace
+} // namespace velmora
