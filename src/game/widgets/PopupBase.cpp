@@ -22,6 +22,7 @@ constexpr float ClosedScale = 0.9F;
 VELMORA_COMPONENT(PopupBase);
 
 void PopupBase::OnEnable() {
+    _isHeld = _isLeaving = false;
     const PopupFrame& frame = Frame();
     frame.body->GetTransform().SetLocalScale(1);
     SetBodyTakesPointer(true);
@@ -40,15 +41,22 @@ void PopupBase::Open() {
 }
 
 void PopupBase::Close() {
-    if (_isAnimating || !Object().IsActive()) return;
+    if (_isAnimating || _isHeld || !Object().IsActive()) return;
+    _isLeaving = true;
     BackKeyManager::Pop(*this);
     StartRoutine(PlayCloseProcess());
+}
+
+void PopupBase::CloseWhenOpened() {
+    _isLeaving = true;
+    Close();
 }
 
 Routine PopupBase::PlayOpenProcess() {
     _isAnimating = true;
     co_await OpenAnimation();
     _isAnimating = false;
+    if (_isLeaving) Close();
 }
 
 Routine PopupBase::PlayCloseProcess() {

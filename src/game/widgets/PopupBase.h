@@ -16,6 +16,13 @@ public:
     void Open();
     /// Ignored while it opens or closes.
     void Close();
+    /// For a popup whose business is done: it closes now, or else as soon as it has opened.
+    void CloseWhenOpened();
+
+    /// A popup that is held, as while it waits for an ad, cannot be closed.
+    void SetHeld(bool isHeld) { _isHeld = isHeld; }
+    /// Held or on its way out, so that its buttons must do nothing.
+    bool IsBusy() const { return _isHeld || _isLeaving; }
 
     bool IsAnimating() const { return _isAnimating; }
     const PopupFrame& Frame() const { return *GetComponent<PopupFrame>(); }
@@ -43,6 +50,8 @@ private:
     void SetBodyTakesPointer(bool takesPointer) const;
 
     bool _isAnimating = false;
+    bool _isHeld = false;
+    bool _isLeaving = false;
 
     BOOST_DESCRIBE_CLASS(PopupBase, (Component), (), (closeOnClickOutside), ())
 };

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace velmora {
+
+class PopupBase;
+
+/// The ways to take what a popup offers. Each calls `grant` and closes the popup, and does so once however fast the
+/// player taps: from the moment that one is under way the popup is busy, and all of them do nothing.
+namespace Checkout {
+
+void TakeForFree(PopupBase& popup, const std::function<void()>& grant);
+
+/// With too few gems it spends nothing, sends `EventOnClickGemNotEnough` and leaves the popup open.
+void PayGems(PopupBase& popup, int price, const std::function<void()>& grant);
+
+/// The popup cannot be closed until the ad has ended, and stays open when its reward was not earned.
+void WatchAd(PopupBase& popup, std::string adName, const std::string& adFrom, std::function<void()> grant);
+
+} // namespace Checkout
+} // namespace velmora
