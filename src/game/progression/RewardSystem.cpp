@@ -189,7 +189,7 @@ RewardInfo AvatarRewardInfo(const Reward& reward) {
 
 RewardInfo BundleInfo(const std::string& group) {
     const auto* row = RewardBundleTable::Instance().FindFirst([&](const auto& data) { return data.ItemId == group; });
-    if (!row) throw TableError("No reward bundle is named " + group);
+    if (!row) throw TableError("RewardBundle", "no group is named " + group);
     return GiftInfo(row->Name);
 }
 

@@ -99,7 +99,8 @@ Routine CurrencyDisplay::ShowParticlesRoutine(std::shared_ptr<Burst> burst, Vec3
 
 void CurrencyDisplay::LaunchParticle(std::shared_ptr<Burst> burst, std::int64_t share, Vec3 from) {
     // On the popup layer it is seen above the popup that it comes from.
-    const auto particle = ResourceService::Instantiate<RewardParticle>(particlePrefab, PopupManager::Instance()->Root());
+    const auto particle =
+        ResourceService::Instantiate<RewardParticle>(particlePrefab, PopupManager::Instance()->Root());
     particle->Init(iconImage->GetSprite(), from);
     particle->ShowAnimation(RectTransform::Of(*iconImage).WorldPosition(), FlightDuration,
                             [display = Ref(*this), burst = std::move(burst), share] {

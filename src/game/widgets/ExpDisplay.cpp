@@ -24,7 +24,8 @@ void ExpDisplay::ShowAmount(std::int64_t amount) {
     const UserStageData& stage = UserData::Main().CurrentStage();
     const auto exp = static_cast<int>(amount);
     const int next = levels.GetMaxExpByCurrentExp(stage.StageId(), stage.PrestigeCount(), exp);
-    const bool isAtTop = exp >= levels.GetMaxLevelDataAtCurrentPrestige(stage.StageId(), stage.PrestigeCount()).ExpRange;
+    const bool isAtTop =
+        exp >= levels.GetMaxLevelDataAtCurrentPrestige(stage.StageId(), stage.PrestigeCount()).ExpRange;
 
     amountText->SetText(isAtTop ? Translation::GetText("Max") : Format("{0} / {1}", exp, next));
     expSlider->SetValue(isAtTop ? 1 : static_cast<float>(exp) / static_cast<float>(next), true);

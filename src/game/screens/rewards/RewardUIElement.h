@@ -1,8 +1,8 @@
 #pragma once
 
-#include "game/widgets/ElementGroupBehavior.h"
 #include "engine/tween/Tween.h"
 #include "game/progression/RewardSystem.h"
+#include "game/widgets/ElementGroupBehavior.h"
 
 namespace velmora {
 
@@ -48,7 +48,8 @@ private:
     RewardSystem::RewardInfo _info;
     Sequence _animation;
 
-    BOOST_DESCRIBE_CLASS(RewardUIElement, (ElementBehavior<Reward>), (), (), (canvasGroup, background, rewardFrames, tooltipButton))
+    BOOST_DESCRIBE_CLASS(RewardUIElement, (ElementBehavior<Reward>), (), (),
+                         (canvasGroup, background, rewardFrames, tooltipButton))
 };
 
 } // namespace velmora
