@@ -3,6 +3,7 @@
 #include "engine/render/Tilemap.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "game/effects/MaterialEffect.h"
+#include "game/progression/RewardSystem.h"
 #include "game/progression/UnlockConditionBehaviour.h"
 #include "game/save/UserStageData.h"
 #include "game/stage/AutoStageWallBuilder.h"
@@ -112,7 +113,9 @@ Routine RoomBase::UnlockSequenceRoutine() {
 void RoomBase::GrantLevelUpExp() const {
     const int exp = _record->GetLevelUpExp();
     if (exp <= 0) return;
-    if (const auto result = _stage->Record().GetFromStage<UserStageLevelData>().AddExp(exp)) result->Freeze().Melt();
+    const Vec3 middleOfScreen(0);
+    if (const auto result = _stage->Record().GetFromStage<UserStageLevelData>().AddExp(exp))
+        RewardSystem::ShowParticles(std::array{result->Freeze()}, middleOfScreen);
 }
 
 void RoomBase::OnUnlockFinish() {
