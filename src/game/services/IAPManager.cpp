@@ -3,10 +3,13 @@
 #include "engine/core/Log.h"
 #include "game/foundation/GlobalEventSystem.h"
 #include "game/foundation/GlobalEvents.h"
+#include "game/progression/RewardSystem.h"
 #include "game/save/UserData.h"
+#include "game/screens/rewards/RewardsPopup.h"
 #include "game/services/ServiceNotices.h"
 #include "game/tables/RewardTable.h"
 #include "game/tables/ShopTable.h"
+#include "game/widgets/PopupManager.h"
 #include "platform/Platform.h"
 
 namespace velmora {
@@ -100,8 +103,9 @@ void IAPManager::Deliver(const StorePurchase& purchase) {
     const ProductMetadata metadata = GetMetadata(purchase.productId).value_or(ProductMetadata());
     GlobalEventSystem::SendMessage(EventPurchaseEnd{product->Id, metadata.isoCurrencyCode, metadata.localizedPrice});
     UserData::GetFromMain<UserProfileData>().AddPurchased(product->Id);
-    Log::Info("Purchased {}", RewardOf(*product).ItemId);
+    const auto results = RewardSystem::Receive(RewardOf(*product));
     StartRoutine(ConfirmOnceSaved(purchase));
+    PopupManager::Open<RewardsPopup>().Init(RewardResultExtension::Freeze(results));
 }
 
 } // namespace velmora

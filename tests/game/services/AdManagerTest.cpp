@@ -38,7 +38,7 @@ protected:
 };
 
 TEST_F(AdManagerTest, ReportsOnceWhetherTheAdWasWatchedToItsEnd) {
-    BootGame();
+    BootWithoutHotel();
     for (const char* adName : {"Ads_Bonus", "Ads_DailyReward", "Ads_Bonus"}) {
         Ask(adName);
         RunFor(4.5);
@@ -54,7 +54,7 @@ TEST_F(AdManagerTest, ReportsOnceWhetherTheAdWasWatchedToItsEnd) {
 }
 
 TEST_F(AdManagerTest, ATicketPaysInPlaceOfTheAd) {
-    BootGame();
+    BootWithoutHotel();
     Tickets().Earn(2);
     Ask("Ads_SpeedBoost");
     EXPECT_THAT(results, ElementsAre(true));
@@ -65,7 +65,7 @@ TEST_F(AdManagerTest, ATicketPaysInPlaceOfTheAd) {
 TEST_F(AdManagerTest, AnAdThatNeverLoadsEndsInAMessage) {
     StartGame();
     Platform::Current().ads = std::make_unique<HangingAds>(AdsTable::Instance().GetDataById("Ads_Bonus").AndroidUnitId);
-    BootGame();
+    BootWithoutHotel();
     Ask("Ads_Bonus");
     RunFor(4.9);
     EXPECT_TRUE(Loading::Instance()->IsShowing());
@@ -82,7 +82,7 @@ TEST_F(AdManagerTest, AnAdThatNeverLoadsEndsInAMessage) {
 }
 
 TEST_F(AdManagerTest, TheInterstitialComesOnlyToAnIdlePlayerWhoKnowsTheGame) {
-    BootGame();
+    BootWithoutHotel();
     AdManager::Instance()->SetEnableAutoInterstitial(true);
     const auto framesUntilAd = [&] {
         int frames = 0;

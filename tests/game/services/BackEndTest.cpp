@@ -18,7 +18,7 @@ using testing::ElementsAre;
 
 class BackEnd : public GameTest {
 protected:
-    BackEnd() { BootGame(); }
+    BackEnd() { BootWithoutHotel(); }
 
     template <class TRequest>
     HttpResult ResultOf(const TRequest& request) {

@@ -21,7 +21,7 @@ using testing::HasSubstr;
 /// What the desktop draws over the game, driven by the pointer.
 class Overlays : public GameTest {
 protected:
-    Overlays() { BootGame(); }
+    Overlays() { BootWithoutHotel(); }
 
     static Platform& Services() { return Platform::Current(); }
 

@@ -29,7 +29,7 @@ TEST_F(SmallServices, AnalyticsGetsEachEventWithTextParameters) {
         std::vector<std::string> events;
         std::map<std::string, std::string> properties;
     };
-    BootGame();
+    BootWithoutHotel();
     AnalyticsEventListener::Instance();
     const CurrencyProvider cash = UserData::GetCurrencyProvider(CurrencyType::Cash);
     cash.Earn(100 - cash.GetAmount());
@@ -73,7 +73,7 @@ TEST_F(SmallServices, RemindersFallDueAtTheirLocalTimes) {
 }
 
 TEST_F(SmallServices, TheReviewRequestWaitsForOtherPopupsAndNeedsAYes) {
-    BootGame();
+    BootWithoutHotel();
     ServiceNotices::ShowNetworkError();
     InAppReviewManager::Instance()->StartReviewRequest();
     RunFor(1);
@@ -90,7 +90,7 @@ TEST_F(SmallServices, TheReviewRequestWaitsForOtherPopupsAndNeedsAYes) {
 }
 
 TEST_F(SmallServices, TheWebViewAndItsPanelCloseTogether) {
-    BootGame();
+    BootWithoutHotel();
     const std::function<void()> waysToClose[] = {
         [&] { TapOn("BrowserWindow/Close"); },
         [&] { PressKey(Key::Back); },

@@ -42,6 +42,11 @@ void GameTest::BootGame() {
         throw std::runtime_error("The boot did not reach the stage");
 }
 
+void GameTest::BootWithoutHotel() {
+    BootGame();
+    GetWorld().LoadScene("Prefabs/Common/UI/PopupCanvas");
+}
+
 void GameTest::RestartGame() {
     StartGame();
     BootGame();

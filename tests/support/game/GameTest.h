@@ -16,6 +16,9 @@ protected:
     /// Runs the boot to its end, starting the game first if that has not been done. Throws when it does not get there.
     void BootGame();
 
+    /// Boots, and then leaves only the services and an empty popup layer, so that nothing happens by itself.
+    void BootWithoutHotel();
+
     /// Quits, starts again and boots.
     void RestartGame();
 
