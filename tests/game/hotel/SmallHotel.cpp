@@ -58,7 +58,7 @@ void SmallHotel::InstallTables() {
                                      {"7", "Stage_001", "GuestRoom_1", "GuestRoom", 2},
                                      {"0", "Stage_001", "GuestRoom_0", "GuestRoom", 1}};
     std::vector<FootholdRow> pads;
-    for (int number = 1; number <= 9; ++number) {
+    for (int number = 1; number <= 25; ++number) {
         const std::string id = std::to_string(number);
         const bool isRoom = std::ranges::count(rooms, id, &RoomRow::Id) > 0;
         pads.push_back(

@@ -53,7 +53,6 @@ protected:
     /// What the bills that lie or fly about are worth.
     static std::int64_t CashInBills();
 
-private:
     static void InstallTables();
 };
 

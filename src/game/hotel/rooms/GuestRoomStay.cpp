@@ -7,6 +7,7 @@
 #include "game/foundation/Consts.h"
 #include "game/foundation/ServerTime.h"
 #include "game/hotel/facilities/Foothold.h"
+#include "game/hotel/facilities/RoomServiceItemRack.h"
 #include "game/hotel/rooms/CheckInFurniture.h"
 #include "game/hotel/rooms/IsometricArea.h"
 #include "game/hotel/units/CarrySlot.h"
@@ -24,8 +25,18 @@ namespace velmora {
 namespace {
 
 constexpr float DeliveryDuration = 0.4F;
+constexpr float PauseBeforeServiceTip = 0.2F;
 constexpr Vec2 TipRangeAlongEdge{-0.5F, 0.4F};
 constexpr Vec2 TipRangeInwards{0.1F, 2};
+
+bool IsRoomServiceDue(const Stage& stage) {
+    const UserStageData& record = stage.Record();
+    const DateTime last(std::max(record.LastStageEnteredTimeTicks(), record.LastRoomServiceFulfilledTimeTicks()));
+    return record.IsRoomServiceAvailable() && !stage.IsWaitingRoomService() &&
+           ServerTime::Now() - last >= TimeSpan::FromMinutes(Consts::RoomServiceIntervalMinutes) &&
+           UnlockConditionSystem::IsUnlock(ConditionType::UnlockFoothold, Consts::SecondFeaturesUnlockFootholdId, {},
+                                           Consts::DefaultStageId);
+}
 
 void CountRoomService() {
     UserData::GetFromMain<UserQuestData>().AddAchieved(DailyMissionType::Serve,
@@ -46,6 +57,7 @@ Routine GuestRoom::UseFacilityRoutine(Ref<GuestUnit> guestUnit) {
     if (!_ownerUnit) co_return;
     co_await NextFrame();
 
+    if (const auto rack = PickRoomServiceRack(*guestUnit)) co_await RoomServiceRoutine(guestUnit, rack);
     co_await guestUnit->MoveToTargetRoutine(CheckInTargetFurniture().UnitCheckInPlaceHolder());
     co_await CheckInTargetFurniture().AnimateOnCheckIn(guestUnit);
     if (exitPlaceHolder)
@@ -75,6 +87,38 @@ void GuestRoom::CancelUsingFacility() {
     }
     guest->GetAnimalModel().SetIsWavingHand(false);
     guest->ChooseNextFacility();
+}
+
+Ref<RoomServiceItemRack> GuestRoom::PickRoomServiceRack(const GuestUnit& guest) const {
+    if (dynamic_cast<const VipUnit*>(&guest) || !IsRoomServiceDue(*_stage) || IdTag() == _stage->VipRoomId()) return {};
+
+    auto racks = _stage->GetAllStageDrivenList<RoomServiceItemRack>();
+    std::erase_if(racks, [](const auto& rack) { return !rack->IsUnlocked(); });
+    return racks.empty() ? nullptr : Random().Pick(racks);
+}
+
+Routine GuestRoom::RoomServiceRoutine(Ref<GuestUnit> guest, Ref<RoomServiceItemRack> rack) {
+    _roomServiceItemType = rack->ItemType();
+    _targetRoomServiceItemRack = rack;
+    _roomServiceFulfilled = false;
+    _stage->RequestRoomService(this, rack);
+    co_await guest->MoveToTargetRoutine(roomServiceUnitHolder);
+
+    roomServiceFoothold->Object().SetActive(true);
+    guest->GetAnimalModel().SetIsWavingHand(true);
+    _hudOrderingIndicator = HUDCanvas::SpawnHud<HUDOrderingIndicator>(roomServiceHudPlaceHolder->Position());
+    if (_hudOrderingIndicator) _hudOrderingIndicator->SetItems({{rack->ItemType(), 1}});
+    AudioManager::PlaySfx("ServiceBell", nullptr, AudioType::SfxUI);
+    co_await WaitUntil([this] { return _roomServiceFulfilled; });
+
+    AudioManager::PlaySfx("Success", nullptr, AudioType::SfxUI);
+    CountRoomService();
+    guest->GetAnimalModel().SetIsWavingHand(false);
+    co_await WaitForSeconds(PauseBeforeServiceTip);
+
+    const RoomServiceTipAmountStatParam roomTip{UserRoomData().GetTip()};
+    guest->ShowHappiness();
+    co_await guest->BurstTipsRoutine(StatSystem::GetValueToLong(StatType::RoomServiceTip, roomTip));
 }
 
 void GuestRoom::OnEnterServiceZone(AnimalUnit& unit) {

@@ -7,6 +7,7 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "game/effects/AnimalModel.h"
 #include "game/foundation/Consts.h"
+#include "game/hotel/facilities/FacilityRoom.h"
 #include "game/hotel/facilities/HotelCounter.h"
 #include "game/hotel/rooms/GuestRoom.h"
 #include "game/hotel/units/CarrySlot.h"
@@ -39,7 +40,30 @@ void GuestUnit::AssignToRoom(GuestRoom& targetGuestRoom) {
 }
 
 void GuestUnit::ChooseNextFacility() {
-    StartRoutine(Exit());
+    if (const Ref<FacilityRoom> room = PickFacilityRoom())
+        VisitFacilityRoom(*room);
+    else
+        StartRoutine(Exit());
+}
+
+void GuestUnit::VisitFacilityRoom(FacilityRoom& room) {
+    room.GetWaitingUnitQueue().EnqueueUnit(*this);
+    _lastVisitedFacilityRoom = room;
+    ++_visitedFacilityCount;
+}
+
+Ref<FacilityRoom> GuestUnit::PickFacilityRoom() const {
+    if (_visitedFacilityCount >= Consts::MaxFacilityVisitCount) return {};
+    const bool staysInOwnArea = Random().Value() < Consts::AssignedAreaFacilityUseProbability;
+    if (!staysInOwnArea && Random().Value() >= Consts::CommonAreaFacilityUseProbability) return {};
+    const SOTag area = staysInOwnArea ? _roomAreaId.value_or(SOTag()) : SOTag(CommonAreaId);
+
+    auto rooms = _stage->GetAllStageDrivenListIncludeSubclass<FacilityRoom>();
+    std::erase_if(rooms, [&](const Ref<FacilityRoom>& room) {
+        return !room->IsUnlocked() || !room->IsActiveAndEnabled() || room == _lastVisitedFacilityRoom ||
+               room->AreaId() != area || room->IsQueueFull();
+    });
+    return rooms.empty() ? nullptr : Random().Pick(rooms);
 }
 
 Routine GuestUnit::Exit() {

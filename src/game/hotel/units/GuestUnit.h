@@ -18,6 +18,8 @@ public:
 
     /// Joins the line of a facility room, or leaves the hotel.
     virtual void ChooseNextFacility();
+    /// Joins that room's line, which must not be full.
+    void VisitFacilityRoom(FacilityRoom& room);
     /// Walks to the entrance and goes back to the pool.
     Routine Exit();
 

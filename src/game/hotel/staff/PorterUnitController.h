@@ -1,0 +1,35 @@
+#pragma once
+
+#include "game/foundation/WakeOrder.h"
+#include "game/stage/StageDrivenBehavior.h"
+
+namespace velmora {
+
+class PorterUnit;
+class StockFacility;
+
+/// Decides which of a hotel's porters restocks which facility. No facility is ever the target of two.
+class PorterUnitController final : public StageDrivenBehavior {
+public:
+    /// It has to be listening before the porters of an earlier session start work.
+    int Priority() const override { return WakeOrder::PorterController; }
+
+private:
+    void OnStart() override;
+
+    void OnPorterHired(PorterUnit& porter);
+    Routine LateAssignUnassignedTargets();
+    void OnTargetRemoved(PorterUnit& porter);
+    void CheckTarget(StockFacility& facility, bool isFull);
+
+    std::vector<Ref<StockFacility>> UnassignedTargets() const;
+    void AssignUnassignedTargets();
+
+    /// In the order in which they started work.
+    std::vector<Ref<PorterUnit>> _porterUnits;
+    std::vector<Ref<StockFacility>> _facilities;
+
+    BOOST_DESCRIBE_CLASS(PorterUnitController, (StageDrivenBehavior), (), (), ())
+};
+
+} // namespace velmora
