@@ -57,9 +57,9 @@ children:
 TEST_F(StageTest, IndexesActiveObjectsByExactKindAndId) {
     EXPECT_EQ(TheStage().TryGetStageDriven<Corridor>("Area_1")->Object().Name(), "Area_1");
     EXPECT_FALSE(TheStage().TryGetStageDriven<Corridor>());
-    EXPECT_EQ(TheStage().GetAllStageDrivenList<Prop>().size(), 1U);
+    EXPECT_EQ(TheStage().GetAllStageDrivenList<Prop>().size(), 2U);
     EXPECT_TRUE(TheStage().GetAllStageDrivenList<StageDrivenBehavior>().empty());
-    EXPECT_EQ(TheStage().GetAllStageDrivenListIncludeSubclass<StageDrivenBehavior>().size(), 3U);
+    EXPECT_EQ(TheStage().GetAllStageDrivenListIncludeSubclass<StageDrivenBehavior>().size(), 4U);
 }
 
 TEST_F(StageTest, APaidCorridorJoinsTheFloorAndOnlyItsOwnWallDropsIn) {
