@@ -34,12 +34,14 @@ std::string GetLetterFormattedNumber(std::int64_t amount) {
 }
 
 std::string GetColorPriceAmountText(std::int64_t ownedValue, std::int64_t compareTo) {
-    std::string number = GetLetterFormattedNumber(compareTo);
-    if (ownedValue >= compareTo) return number;
+    const std::string number = GetLetterFormattedNumber(compareTo);
+    return ownedValue >= compareTo ? number : InLackingColor(number);
+}
 
+std::string InLackingColor(std::string_view text) {
     const auto byte = [](float channel) { return static_cast<int>(channel * 255); };
     const auto [r, g, b, a] = Consts::LackingTextColor;
-    return fmt::format("<color=#{:02X}{:02X}{:02X}{:02X}>{}</color>", byte(r), byte(g), byte(b), byte(a), number);
+    return fmt::format("<color=#{:02X}{:02X}{:02X}{:02X}>{}</color>", byte(r), byte(g), byte(b), byte(a), text);
 }
 
 int VersionStringToCode(std::string_view version) {

@@ -18,6 +18,9 @@ std::string GetLetterFormattedNumber(std::int64_t amount);
 /// The price in letter format, in the lacking colour when it is more than is owned.
 std::string GetColorPriceAmountText(std::int64_t ownedValue, std::int64_t compareTo);
 
+/// The text in the markup of the colour that says there is not enough.
+std::string InLackingColor(std::string_view text);
+
 /// A number that orders dotted versions: "1.2.3" is 1002003. Throws when a part is no number or the code is too large.
 int VersionStringToCode(std::string_view version);
 

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/render/Sprite.h"
+#include "game/screens/gacha/GachaResultPopup.h"
 #include "game/foundation/CommonExtends.h"
 #include "game/foundation/Translation.h"
 #include "game/save/InterfaceExtends.h"
@@ -71,6 +72,7 @@ RewardResult GrantAvatar(const Reward& reward, const std::string& stageId) {
         growth.AcquireCostume(*id);
         Log::Info("costumeId : {}", *id);
     }
+    if (PopupManager::Instance()) PopupManager::Open<GachaResultPopup>().SetItem(type, *id);
     return {reward.ItemType, *id, 1, stageId};
 }
 
