@@ -102,10 +102,13 @@ void IAPManager::Deliver(const StorePurchase& purchase) {
 
     const ProductMetadata metadata = GetMetadata(purchase.productId).value_or(ProductMetadata());
     GlobalEventSystem::SendMessage(EventPurchaseEnd{product->Id, metadata.isoCurrencyCode, metadata.localizedPrice});
+
+    // Opened first, so that the reveal of a skin or costume comes over it.
+    auto& popup = PopupManager::Open<RewardsPopup>();
     UserData::GetFromMain<UserProfileData>().AddPurchased(product->Id);
     const auto results = RewardSystem::Receive(RewardOf(*product));
     StartRoutine(ConfirmOnceSaved(purchase));
-    PopupManager::Open<RewardsPopup>().Init(RewardResultExtension::Freeze(results));
+    popup.Init(RewardResultExtension::Freeze(results));
 }
 
 } // namespace velmora

@@ -31,7 +31,7 @@ protected:
         ASSERT_TRUE(RunUntil([&] { return static_cast<bool>(FindShown("RewardsPopup")); }));
         for (int taps = 0; taps < 20 && FindShown("RewardsPopup"); ++taps) {
             RunFor(2.5);
-            Tap({20, 640});
+            Tap({20, 100});
         }
         ASSERT_FALSE(FindShown("RewardsPopup"));
     }

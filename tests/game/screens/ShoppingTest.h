@@ -14,7 +14,10 @@ namespace velmora {
 /// The booted game, for the screens on which the player spends.
 class ShoppingTest : public GameTest {
 protected:
-    ShoppingTest() { BootGame(); }
+    ShoppingTest() {
+        BootGame();
+        EXPECT_TRUE(RunUntil([&] { return !FindShown("LoadingPanel"); }));
+    }
 
     static UserGrowthData& Growth() { return UserData::GetFromMain<UserGrowthData>(); }
     static std::int64_t Owned(CurrencyType type) { return UserData::GetCurrencyProvider(type).GetAmount(); }

@@ -6,11 +6,11 @@
 #include "game/progression/RewardSystem.h"
 #include "game/save/InterfaceExtends.h"
 #include "game/save/UserData.h"
+#include "game/screens/offers/AdButton.h"
 #include "game/services/IAPManager.h"
 #include "game/tables/CurrencyTable.h"
 #include "game/tables/RewardTable.h"
 #include "game/tables/ShopTable.h"
-#include "game/screens/offers/AdButton.h"
 
 namespace velmora {
 namespace {

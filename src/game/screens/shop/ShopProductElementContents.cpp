@@ -6,9 +6,9 @@
 #include "game/progression/RedDot.h"
 #include "game/progression/RewardSystem.h"
 #include "game/save/UserData.h"
+#include "game/screens/offers/AdButton.h"
 #include "game/screens/rewards/RewardElementGroup.h"
 #include "game/tables/ShopTable.h"
-#include "game/screens/offers/AdButton.h"
 
 namespace velmora {
 

@@ -11,7 +11,8 @@ AvatarItem AvatarItem::Of(AvatarType type, std::string_view id) {
         return {type, row.Id, row.Name, row.UIIconPath, row.ImagePath, row.AvatarObtainType, row.AvatarObtainDetail};
     }
     const CostumeRow& row = CostumeTable::Instance().GetDataByCostumeId(id);
-    return {type, row.CostumeId, row.Name, row.UIIconPath, row.UIIconPath, row.AvatarObtainType, row.AvatarObtainDetail};
+    return {
+        type, row.CostumeId, row.Name, row.UIIconPath, row.UIIconPath, row.AvatarObtainType, row.AvatarObtainDetail};
 }
 
 } // namespace velmora

@@ -16,8 +16,8 @@ void AvatarTabPage::ScrollViewMoveToTop() {
 void AvatarTabPage::AddCell(std::vector<AvatarElementData>& cells, const std::string& itemId) {
     const AvatarItem item = AvatarItem::Of(GetAvatarType(), itemId);
     if (item.ObtainType == AvatarObtainType::NotForSale) return;
-    cells.push_back({item, CheckState(itemId), itemId == _selectedItemId,
-                     [page = Ref(*this), itemId] { page->Select(itemId); }});
+    cells.push_back(
+        {item, CheckState(itemId), itemId == _selectedItemId, [page = Ref(*this), itemId] { page->Select(itemId); }});
 }
 
 void AvatarTabPage::Select(std::string itemId) {
