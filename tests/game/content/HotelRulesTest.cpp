@@ -1,0 +1,189 @@
+// The rules that the code relies on in every hotel.
+
+#include "engine/path/PathGrid.h"
+#include "engine/scene/Template.h"
+#include "game/hotel/facilities/HotelCounter.h"
+#include "game/hotel/facilities/InteractableZone.h"
+#include "game/hotel/facilities/OrderableFacilityRoom.h"
+#include "game/hotel/facilities/RoomServiceItemRack.h"
+#include "game/hotel/facilities/StockFacility.h"
+#include "game/hotel/facilities/StockItemTrashBin.h"
+#include "game/hotel/money/UnlockFoothold.h"
+#include "game/hotel/rooms/GuestRoom.h"
+#include "game/hotel/staff/PorterUnit.h"
+#include "game/hotel/units/WaitingUnitQueue.h"
+#include "game/save/UserData.h"
+#include "game/stage/Stage.h"
+#include "game/tables/AllTables.h"
+#include "game/widgets/PopupBase.h"
+#include "game/widgets/PopupManager.h"
+#include "support/game/GameTest.h"
+
+namespace velmora {
+namespace {
+
+class HotelRulesTest : public GameTest, public testing::WithParamInterface<std::string> {
+protected:
+    const std::string& stageId = GetParam();
+
+    void Enter() {
+        BootGame();
+        UserData::Main().UnlockStage(stageId);
+        UserData::Main().EnterStage(stageId);
+        GetWorld().LoadScene("Scenes/" + stageId);
+        RunFor(2);
+    }
+
+    /// Pays, lets the pad take effect, and gives a guest room that has risen its plainest design.
+    void Pay(const UnlockFoothold& pad) {
+        auto& record = Stage::Instance()->Record().GetUnlockFootholdDataById(pad.IdTag().Name);
+        record.PayToFoothold(record.Price());
+        record.UnlockFoothold();
+        for (int step = 0; step < 15; ++step) {
+            GetWorld().Step(0.1);
+            for (const auto& room : All<GuestRoom>())
+                if (room->UserRoomData().IsInLevelUpProgress())
+                    room->UserRoomData().SetRoomDesignType(GuestRoomDesignType::NormalA);
+            for (const auto& popup : PopupManager::Instance()->GetComponentsInChildren<PopupBase>())
+                PopupManager::Release(*popup);
+        }
+    }
+
+    template <class T>
+    static std::vector<Ref<T>> All() {
+        return Stage::Instance()->GetComponentsInChildren<T>();
+    }
+
+    static void ExpectReachable(const SceneObject& place) {
+        constexpr float Slack = 0.3F;
+        const PathGrid& grid = *PathGrid::Active();
+        const Vec2 point = place.GetTransform().Position2D();
+        const Vec2 nearest = grid.NearestWalkablePoint(point);
+        const Vec2 entrance = Stage::Instance()->TryGetStageDriven<HotelCounter>()->Entrance().Position2D();
+        EXPECT_TRUE(glm::distance(point, nearest) < Slack && grid.IsReachable(entrance, nearest)) << place.Path();
+    }
+
+    static void ExpectEveryPlaceInUseReachable() {
+        for (const auto& zone : All<InteractableZone>()) ExpectReachable(zone->Object());
+        for (const auto& queue : All<WaitingUnitQueue>()) {
+            const auto room = queue->GetComponentInParent<RoomBase>();
+            if (room && !room->IsUnlocked()) continue;
+            for (const SceneObject& place : queue->Object().Children())
+                if (place.Name().starts_with("Place")) ExpectReachable(place);
+        }
+    }
+
+    static void ExpectRacksAndBinsWhereNeeded() {
+        const auto isOpen = [](const auto& each) { return each->IsUnlocked(); };
+        const auto racks = Stage::Instance()->GetAllStageDrivenList<StockItemRack>();
+        for (const auto& facility : All<StockFacility>()) {
+            const auto supplies = [&](const auto& rack) {
+                return rack->IsUnlocked() && rack->ItemType() == facility->GetStockItemType();
+            };
+            EXPECT_TRUE(std::ranges::any_of(racks, supplies)) << "No rack for " << facility->Object().Path();
+        }
+        if (!All<StockFacility>().empty() || std::ranges::any_of(All<PorterUnit>(), isOpen))
+            EXPECT_TRUE(std::ranges::any_of(All<StockItemTrashBin>(), isOpen));
+    }
+
+    void ExpectLinkedThingOpen(const std::string& padId) const {
+        const auto& row = *FootholdTable::Instance().GetDataByStageIdAndFootholdId(stageId, padId);
+        UserStageData& record = Stage::Instance()->Record();
+        if (row.FootholdType == FootholdType::Room) {
+            const auto& room = RoomTable::Instance().GetDataById(row.LinkedId);
+            EXPECT_EQ(record.TryGetRoomData(room.RoomId)->Level(), room.Level) << padId;
+            EXPECT_EQ(record.TryGetRoomData(room.RoomId)->RoomCategory(), room.RoomCategory) << padId;
+        } else if (row.FootholdType == FootholdType::Unit) {
+            const auto& unit = UnitTable::Instance().GetDataById(row.LinkedId);
+            EXPECT_EQ(record.TryGetUnitLevel(unit.UnitId), unit.Level) << padId;
+        } else if (row.FootholdType == FootholdType::Area) {
+            EXPECT_TRUE(record.IsAreaUnlocked(AreaTable::Instance().GetDataById(row.LinkedId).AreaId)) << padId;
+        } else {
+            EXPECT_TRUE(UserData::Main().IsStageUnlock(row.LinkedId)) << padId;
+        }
+    }
+
+    /// The experience for reaching that row's room level.
+    int ExpOf(const RoomTable::Data& room, GuestRoomDesignType design) const {
+        if (room.RoomCategory == GuestRoomCategory)
+            return Required(RoomInfoTable::Instance().GetDataByIdLevelAndRoomType(stageId, room.Level, design), room.Id).Exp;
+        const auto* row = FacilityRoomInfoTable::Instance().GetDataByStageAndRoomCategory(stageId, room.RoomCategory);
+        return room.Level > 1 ? 0 : Required(row, room.Id).Exp;
+    }
+
+    template <class Row>
+    static const Row& Required(const Row* row, const std::string& neededBy) {
+        if (!row) throw std::out_of_range("A row is missing for " + neededBy);
+        return *row;
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(, HotelRulesTest, testing::Values("Stage_001", "Stage_002", "Stage_003", "Stage_004"),
+                         [](const auto& info) { return info.param; });
+
+TEST_P(HotelRulesTest, EveryPadComesOnOfferOpensItsThingAndLeavesTheHotelInWorkingOrder) {
+    Enter();
+    const auto rows = FootholdTable::Instance().GetDatasByStageId(stageId);
+    ASSERT_EQ(All<UnlockFoothold>().size(), rows.size());
+    EXPECT_EQ(All<OrderableFacilityRoom>().size(), 1U);
+    const std::size_t conditions = All<UnlockConditionBehaviour>().size();
+
+    for (std::size_t paid = 0; paid < rows.size() && !HasFailure(); ++paid) {
+        const auto offered = Stage::Instance()->GetUnlockableFootholds();
+        ASSERT_THAT(offered.size(), testing::AllOf(testing::Ge(1U), testing::Le(3U))) << "after " << paid << " pads";
+        // The latest pad first, which strays furthest from the planned order.
+        Pay(*offered.back());
+        ExpectLinkedThingOpen(offered.back()->IdTag().Name);
+        ExpectEveryPlaceInUseReachable();
+        ExpectRacksAndBinsWhereNeeded();
+    }
+    EXPECT_GE(All<UnlockConditionBehaviour>().size(), conditions);
+}
+
+TEST_P(HotelRulesTest, WhatTheStageDrivesIsNeverHidden) {
+    const auto scene = Assets().Load<Template>("Scenes/" + stageId);
+    const std::size_t authored = scene->Prototype().GetComponentsInChildren<StageDrivenBehavior>().size();
+    // The VIP's pad holds one hidden model of the VIP.
+    EXPECT_EQ(scene->Prototype().GetComponentsInChildren<StageDrivenBehavior>(Inactive::Include).size(), authored + 1);
+
+    Enter();
+    for (const auto& object : Stage::Instance()->GetAllStageDrivenListIncludeSubclass<StageDrivenBehavior>()) {
+        const auto& condition = object->GetUnlockConditionBehaviour();
+        EXPECT_TRUE(!condition || condition->IsActiveAndEnabled()) << object->Object().Path();
+        EXPECT_TRUE(!object.As<WorkerUnit>() || object->Object().IsActive()) << object->Object().Path();
+    }
+}
+
+TEST_P(HotelRulesTest, TheTablesCoverEveryLevelThatCanBeReached) {
+    for (const auto& unit : UnitTable::Instance()) {
+        EXPECT_TRUE(UnitInfoTable::Instance().GetDataByUnitNameAndLevel(unit.UnitCategory, unit.Level)) << unit.Id;
+        EXPECT_TRUE(UnitCostumeTable::Instance().GetDataByTypeAndLevel(unit.UnitCategory, unit.Level, "White")) << unit.Id;
+    }
+
+    int plainExp = 0;
+    int largestGain = 0;
+    for (const auto& room : RoomTable::Instance()) {
+        if (room.StageId != stageId || (room.RoomId == Consts::DefaultRoomId && room.Level == 1)) continue;
+        plainExp += ExpOf(room, GuestRoomDesignType::NormalA);
+        if (room.Level > 1)
+            largestGain = std::max({largestGain, ExpOf(room, GuestRoomDesignType::NormalB), ExpOf(room, GuestRoomDesignType::Special)});
+    }
+
+    const StageLevelTable& levels = StageLevelTable::Instance();
+    for (int level = 2; level <= levels.GetMaxLevel(stageId); ++level)
+        EXPECT_GE(levels.GetDataByStageIdAndLevel(stageId, level)->ExpRange - levels.GetDataByStageIdAndLevel(stageId, level - 1)->ExpRange, largestGain);
+
+    for (int prestige = 0; prestige <= Consts::MaxPrestigeCount; ++prestige) {
+        const auto& row = Required(PrestigeTable::Instance().GetDataByStageIdAndLevel(stageId, prestige), stageId);
+        const int finishedLevel = levels.GetLevelByExp(stageId, prestige, plainExp * (prestige + 1));
+        if (prestige < Consts::MaxPrestigeCount)
+            EXPECT_GE(finishedLevel, row.RequiredLevel);
+        else
+            EXPECT_GT(row.RequiredLevel, levels.GetMaxLevel(stageId));
+        for (const Reward& reward : RewardBundleTable::Instance().GetRewardsByGroup(row.Reward))
+            EXPECT_THAT(reward.ItemId, testing::AnyOf("Cash", "FishToken"));
+    }
+}
+
+} // namespace
+} // namespace velmora
