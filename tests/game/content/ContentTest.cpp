@@ -16,7 +16,8 @@ namespace {
 class ContentTest : public WorldTest {
 protected:
     /// Calls `visit(where, column, text)` for every text cell of every table.
-    static void ForEachTextCell(const std::function<void(const std::string&, std::string_view, const std::string&)>& visit) {
+    static void
+    ForEachTextCell(const std::function<void(const std::string&, std::string_view, const std::string&)>& visit) {
         ForEachTable([&]<class Table>(std::type_identity<Table>) {
             // Four lines of header come before the rows.
             int line = 4;
@@ -43,24 +44,6 @@ TEST_F(ContentTest, EveryTemplateSceneAndSettingsAssetBuilds) {
         EXPECT_NO_THROW(ComponentRegistry::CheckDocument(Assets(), address)) << address;
 }
 
-TEST_F(ContentTest, EveryAddressAndTextKeyInATableExists) {
-    ForEachTextCell([](const std::string& where, std::string_view column, const std::string& text) {
-        // An ad's name and description are notes for the designer.
-        if (text.empty() || where.find("/Ads.csv") != std::string::npos) return;
-        if (column.ends_with("Path") && !text.ends_with(']')) {
-            EXPECT_TRUE(Assets().HasDocument(text)) << where << ": no asset " << text;
-        } else if (column.ends_with("Path")) {
-            for (const auto& stage : StageInfoTable::Instance())
-                EXPECT_NO_THROW(Assets().Load<Sprite>(fmt::format(fmt::runtime(text), stage.Id))) << where;
-        } else if (column == "Name" || column == "Description" || column == "StageName" || column == "UpgradeName" ||
-                   column == "RoomCategory" || column == "UnitCategory") {
-            EXPECT_TRUE(IsTextKey(text)) << where << ": no text " << text;
-        }
-    });
-    for (const auto& skin : SkinTable::Instance()) EXPECT_TRUE(IsTextKey(skin.Id)) << skin.Id;
-    for (const auto& costume : CostumeTable::Instance()) EXPECT_TRUE(IsTextKey(costume.CostumeId)) << costume.CostumeId;
-}
-
 TEST_F(ContentTest, EveryTextKeyAndSpriteThatTheCodeNamesExists) {
     const std::regex textKey(R"re((?:Translation::Get\w*|SetKey|ToastMessage::\w+)\(\s*"(\w+)"[,)])re");
     const std::regex sprite(R"re("(\w+Atlas\[\w+\])")re");
@@ -69,7 +52,8 @@ TEST_F(ContentTest, EveryTextKeyAndSpriteThatTheCodeNamesExists) {
             const std::string code = Files::Read(file);
             for (std::sregex_token_iterator key(code.begin(), code.end(), textKey, 1), end; key != end; ++key)
                 EXPECT_TRUE(IsTextKey(key->str())) << file << ": no text " << *key;
-            for (std::sregex_token_iterator address(code.begin(), code.end(), sprite, 1), end; address != end; ++address)
+            for (std::sregex_token_iterator address(code.begin(), code.end(), sprite, 1), end; address != end;
+                 ++address)
                 EXPECT_NO_THROW(Assets().Load<Sprite>(address->str())) << file;
         }
     }

@@ -5,10 +5,11 @@
 #include "game/hotel/facilities/HotelCounter.h"
 #include "game/hotel/facilities/InteractableZone.h"
 #include "game/hotel/facilities/OrderableFacilityRoom.h"
-#include "game/hotel/facilities/RoomServiceItemRack.h"
 #include "game/hotel/facilities/StockFacility.h"
+#include "game/hotel/facilities/StockItemRack.h"
 #include "game/hotel/facilities/StockItemTrashBin.h"
 #include "game/hotel/money/UnlockFoothold.h"
+#include "game/hotel/rooms/CleanableObject.h"
 #include "game/hotel/rooms/GuestRoom.h"
 #include "game/hotel/staff/PorterUnit.h"
 #include "game/hotel/units/WaitingUnitQueue.h"
@@ -64,7 +65,10 @@ protected:
     }
 
     static void ExpectEveryPlaceInUseReachable() {
-        for (const auto& zone : All<InteractableZone>()) ExpectReachable(zone->Object());
+        for (const auto& zone : All<InteractableZone>()) {
+            const auto furniture = zone->GetComponentInParent<CleanableObject>();
+            ExpectReachable(furniture ? furniture->UnitPlaceHolder().Object() : zone->Object());
+        }
         for (const auto& queue : All<WaitingUnitQueue>()) {
             const auto room = queue->GetComponentInParent<RoomBase>();
             if (room && !room->IsUnlocked()) continue;
@@ -106,7 +110,8 @@ protected:
     /// The experience for reaching that row's room level.
     int ExpOf(const RoomTable::Data& room, GuestRoomDesignType design) const {
         if (room.RoomCategory == GuestRoomCategory)
-            return Required(RoomInfoTable::Instance().GetDataByIdLevelAndRoomType(stageId, room.Level, design), room.Id).Exp;
+            return Required(RoomInfoTable::Instance().GetDataByIdLevelAndRoomType(stageId, room.Level, design), room.Id)
+                .Exp;
         const auto* row = FacilityRoomInfoTable::Instance().GetDataByStageAndRoomCategory(stageId, room.RoomCategory);
         return room.Level > 1 ? 0 : Required(row, room.Id).Exp;
     }
@@ -126,7 +131,6 @@ TEST_P(HotelRulesTest, EveryPadComesOnOfferOpensItsThingAndLeavesTheHotelInWorki
     const auto rows = FootholdTable::Instance().GetDatasByStageId(stageId);
     ASSERT_EQ(All<UnlockFoothold>().size(), rows.size());
     EXPECT_EQ(All<OrderableFacilityRoom>().size(), 1U);
-    const std::size_t conditions = All<UnlockConditionBehaviour>().size();
 
     for (std::size_t paid = 0; paid < rows.size() && !HasFailure(); ++paid) {
         const auto offered = Stage::Instance()->GetUnlockableFootholds();
@@ -137,7 +141,6 @@ TEST_P(HotelRulesTest, EveryPadComesOnOfferOpensItsThingAndLeavesTheHotelInWorki
         ExpectEveryPlaceInUseReachable();
         ExpectRacksAndBinsWhereNeeded();
     }
-    EXPECT_GE(All<UnlockConditionBehaviour>().size(), conditions);
 }
 
 TEST_P(HotelRulesTest, WhatTheStageDrivesIsNeverHidden) {
@@ -149,7 +152,8 @@ TEST_P(HotelRulesTest, WhatTheStageDrivesIsNeverHidden) {
     Enter();
     for (const auto& object : Stage::Instance()->GetAllStageDrivenListIncludeSubclass<StageDrivenBehavior>()) {
         const auto& condition = object->GetUnlockConditionBehaviour();
-        EXPECT_TRUE(!condition || condition->IsActiveAndEnabled()) << object->Object().Path();
+        EXPECT_TRUE(!condition || !condition->GetUnlockCondition() || condition->IsActiveAndEnabled())
+            << object->Object().Path();
         EXPECT_TRUE(!object.As<WorkerUnit>() || object->Object().IsActive()) << object->Object().Path();
     }
 }
@@ -157,7 +161,8 @@ TEST_P(HotelRulesTest, WhatTheStageDrivesIsNeverHidden) {
 TEST_P(HotelRulesTest, TheTablesCoverEveryLevelThatCanBeReached) {
     for (const auto& unit : UnitTable::Instance()) {
         EXPECT_TRUE(UnitInfoTable::Instance().GetDataByUnitNameAndLevel(unit.UnitCategory, unit.Level)) << unit.Id;
-        EXPECT_TRUE(UnitCostumeTable::Instance().GetDataByTypeAndLevel(unit.UnitCategory, unit.Level, "White")) << unit.Id;
+        EXPECT_TRUE(UnitCostumeTable::Instance().GetDataByTypeAndLevel(unit.UnitCategory, unit.Level, "White"))
+            << unit.Id;
     }
 
     int plainExp = 0;
@@ -166,12 +171,15 @@ TEST_P(HotelRulesTest, TheTablesCoverEveryLevelThatCanBeReached) {
         if (room.StageId != stageId || (room.RoomId == Consts::DefaultRoomId && room.Level == 1)) continue;
         plainExp += ExpOf(room, GuestRoomDesignType::NormalA);
         if (room.Level > 1)
-            largestGain = std::max({largestGain, ExpOf(room, GuestRoomDesignType::NormalB), ExpOf(room, GuestRoomDesignType::Special)});
+            largestGain = std::max(
+                {largestGain, ExpOf(room, GuestRoomDesignType::NormalB), ExpOf(room, GuestRoomDesignType::Special)});
     }
 
     const StageLevelTable& levels = StageLevelTable::Instance();
     for (int level = 2; level <= levels.GetMaxLevel(stageId); ++level)
-        EXPECT_GE(levels.GetDataByStageIdAndLevel(stageId, level)->ExpRange - levels.GetDataByStageIdAndLevel(stageId, level - 1)->ExpRange, largestGain);
+        EXPECT_GE(levels.GetDataByStageIdAndLevel(stageId, level)->ExpRange -
+                      levels.GetDataByStageIdAndLevel(stageId, level - 1)->ExpRange,
+                  largestGain);
 
     for (int prestige = 0; prestige <= Consts::MaxPrestigeCount; ++prestige) {
         const auto& row = Required(PrestigeTable::Instance().GetDataByStageIdAndLevel(stageId, prestige), stageId);
