@@ -15,9 +15,15 @@ namespace {
 
 namespace fs = std::filesystem;
 
+/// Beside the programs in the build folder, or in the shared folder of an installation.
+fs::path DefaultAssets() {
+    const fs::path prefix = Files::ProgramFolder().parent_path();
+    return fs::is_directory(prefix / "share/velmora") ? prefix / "share/velmora" : prefix / "assets";
+}
+
 struct Flags {
     fs::path dataDirectory;
-    fs::path assets = Files::ProgramFolder().parent_path() / "assets";
+    fs::path assets = DefaultAssets();
 };
 
 void Play(const Flags& flags) {

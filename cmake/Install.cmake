@@ -1,0 +1,6 @@
+# `cmake --install build` gives a game that runs from anywhere: it finds its assets relative to its own place.
+
+install(TARGETS velmora DESTINATION bin)
+install(DIRECTORY ${VELMORA_ASSETS_DIR}/ DESTINATION share/velmora PATTERN .stamps EXCLUDE)
+install(FILES packaging/velmora.desktop DESTINATION share/applications)
+install(FILES packaging/velmora.svg DESTINATION share/icons/hicolor/scalable/apps)
