@@ -3,4 +3,4 @@
 install(TARGETS velmora DESTINATION bin)
 install(DIRECTORY ${VELMORA_ASSETS_DIR}/ DESTINATION share/velmora PATTERN .stamps EXCLUDE)
 install(FILES packaging/velmora.desktop DESTINATION share/applications)
-install(FILES packaging/velmora.svg DESTINATION share/icons/hicolor/scalable/apps)
+install(FILES content/art/UIAtlas/pictures/app_icon.svg DESTINATION share/icons/hicolor/scalable/apps RENAME velmora.svg)
