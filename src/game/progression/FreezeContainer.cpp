@@ -41,6 +41,11 @@ void FreezeContainer::Melt(const std::string& key, std::int64_t amount) {
     Store(key, std::max<std::int64_t>(left, 0));
 }
 
+void FreezeContainer::MeltAll() {
+    for (const auto& [key, amount] : std::unordered_map(PerRun<State>().amounts))
+        if (amount != 0) Store(key, 0);
+}
+
 FreezeContainer::ChangeSignal& FreezeContainer::OnChangeAmount() {
     return PerRun<State>().onChangeAmount;
 }

@@ -19,6 +19,7 @@ public:
 
     /// Stops at 0.
     static void Melt(const std::string& key, std::int64_t amount);
+    static void MeltAll();
 
     /// The key, the old amount and the new one.
     using ChangeSignal = Signal<const std::string&, std::int64_t, std::int64_t>;

@@ -19,6 +19,9 @@ struct Sprite;
 /// and `ShowParticles` melts them as their icons land.
 namespace RewardSystem {
 
+/// Where particles start when nothing on the screen stands for their source.
+inline constexpr Vec3 ScreenMiddle{0};
+
 struct RewardInfo {
     Asset<Sprite> Icon;
     std::string AmountText;

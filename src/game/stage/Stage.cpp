@@ -8,6 +8,10 @@
 #include "game/progression/UnlockConditionSystem.h"
 #include "game/save/UserData.h"
 #include "game/stage/AutoStageWallBuilder.h"
+#include "game/flow/GameManager.h"
+#include "game/progression/Features.h"
+#include "game/services/AdManager.h"
+#include "game/services/AnalyticsEventListener.h"
 
 namespace velmora {
 
@@ -43,6 +47,8 @@ std::span<const Stage::IndexEntry> Stage::EntriesOf(std::type_index kind) const 
 }
 
 void Stage::OnEnable() {
+    SubscribeDailyChecks();
+
     _expKey = FreezeContainer::GetKey(ItemType::Exp, {}, _stageId);
     FreezeContainer::OnChangeAmount().Connect(*this, &Stage::OnFrozenAmountChanged);
 
@@ -57,6 +63,7 @@ void Stage::OnEnable() {
 }
 
 void Stage::OnDisable() {
+    if (const auto gameManager = GameManager::Instance()) gameManager->OnDayChanged.Disconnect(*this);
     FreezeContainer::OnChangeAmount().Disconnect(*this);
     auto& growth = UserData::GetFromMain<UserGrowthData>();
     growth.OnChangeSkin.Disconnect(*this);
@@ -66,11 +73,26 @@ void Stage::OnDisable() {
     UnlockConditionSystem::ClearOnStageExit();
 }
 
-void Stage::OnDestroy() {}
+void Stage::OnDestroy() {
+    // The popups and particles that would have released these go with the scene.
+    FreezeContainer::MeltAll();
+    if (const auto ads = AdManager::Existing()) ads->SetEnableAutoInterstitial(false);
+}
 
 Routine Stage::StartUpRoutine() {
+    AnalyticsEventListener::Instance();
     UpdateAvatars();
     co_await LevelUpPendingRoomCheckRoutine();
+
+    StartVipVisits();
+    // The day may have changed between two stages, or the game have ended before the day's reward was collected.
+    if (Features::AreSecondFeaturesOpen()) CheckDailyMission();
+    co_await StartIdleRewardsRoutine();
+    if (Features::AreSecondFeaturesOpen()) CheckDailyRewards();
+
+    StartRoutine(CheckMoveSpeedOfferRoutine());
+    StartRoutine(CheckCashOfferRoutine());
+    if (const auto ads = AdManager::Existing()) ads->SetEnableAutoInterstitial(true);
 
     GlobalEventSystem::SendMessage(EventStageStart{});
     _isInitCompleted = true;

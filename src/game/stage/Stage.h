@@ -11,7 +11,6 @@ class RoomServiceItemRack;
 class UnlockFoothold;
 class UserStageData;
 class VipFoothold;
-class VipInvitePopup;
 class VipUnit;
 
 /// The director of one hotel, at the root of its scene. It binds and indexes the hotel's objects (Stage.cpp), runs the
@@ -66,7 +65,8 @@ public:
     /// The VIP who is in the hotel or on the way.
     const Ref<VipUnit>& InvitedVipUnit() const { return _invitedVipUnit; }
     Tag VipRoomId() const;
-    Ref<VipInvitePopup> OpenVipPopup();
+    /// Does nothing unless a VIP is waiting for the invitation.
+    void OpenVipPopup();
 
     int Priority() const override { return WakeOrder::Stage; }
 
@@ -97,6 +97,23 @@ private:
     Routine ShowStageLevelUpPopupRoutine(int level);
     Routine LevelUpPendingRoomCheckRoutine();
 
+    Routine CheckCashOfferRoutine();
+    Routine CheckMoveSpeedOfferRoutine();
+
+    void StartVipVisits();
+    Routine CheckVipRoutine();
+    Routine VipVisitRoutine();
+    void ShowVipInvitation(bool show);
+    void InviteVip();
+
+    void SubscribeDailyChecks();
+    void CheckDailyMission();
+    void CheckDailyRewards();
+    Routine DailyRewardsCheckRoutine();
+
+    Routine StartIdleRewardsRoutine();
+    Routine IdleRewardsCheckRoutine();
+
     Ref<AutoStageWallBuilder> autoStageWallBuilder;
 
     std::vector<Ref<StageDrivenBehavior>> _stageDrivenBehaviors;
@@ -106,6 +123,7 @@ private:
     std::string _expKey;
     Ref<VipFoothold> _vipFoothold;
     Ref<VipUnit> _invitedVipUnit;
+    RoutineHandle _dailyRewardsRoutine;
     bool _isInitCompleted = false;
     bool _isWaitingRoomService = false;
     bool _isVipInvitingInProgress = false;

@@ -6,6 +6,13 @@
 #include "game/save/UserData.h"
 #include "game/stage/Stage.h"
 #include "game/tables/StageLevelTable.h"
+#include "game/effects/AudioManager.h"
+#include "game/hotel/rooms/GuestRoom.h"
+#include "game/progression/RewardSystem.h"
+#include "game/screens/level_up/RoomLevelUpPopup.h"
+#include "game/screens/level_up/StageLevelUpPopup.h"
+#include "game/services/CloudManager.h"
+#include "game/widgets/PopupManager.h"
 
 namespace velmora {
 
@@ -25,11 +32,17 @@ void Stage::OnFrozenAmountChanged(const std::string& key, std::int64_t before, s
 Routine Stage::ShowStageLevelUpPopupRoutine(int level) {
     auto& levels = _record->GetFromStage<UserStageLevelData>();
     levels.IsInLevelUpProgress = true;
+    const auto* row = StageLevelTable::Instance().GetDataByStageIdAndLevel(_stageId, level);
+    const auto results = RewardResultExtension::Freeze(RewardSystem::Receive(row->Rewards));
     UserData::GetFromMain<UserQuestData>().AddAchieved(DailyMissionType::ReachNewHotelLevel);
+    if (const auto cloud = CloudManager::Existing()) cloud->CheckConflict(true);
 
+    co_await WaitWhile(PopupManager::IsAnyOpenPopup);
+    PopupManager::Open<StageLevelUpPopup>().Init(level, results);
+    AudioManager::PlaySfx("StageLevelUp", nullptr, AudioType::SfxUI);
     const double playtime = UserData::GetFromMain<UserTimeData>().PlaytimeSec();
-    Log::Info("Level up Lv.{} Exp {}: {:.0f}초 ({:.1f}분)", level, levels.Exp(), playtime, playtime / 60);
-    co_await NextFrame();
+    Log::Info("Level up Lv.{} Exp {}: {:.0f}초 ({:.1f}분)", levels.Level(), levels.Exp(), playtime, playtime / 60);
+    co_await WaitWhile(PopupManager::IsOpen<StageLevelUpPopup>);
 
     // What the new level opens appears only once the popup has gone.
     levels.IsInLevelUpProgress = false;
@@ -37,7 +50,19 @@ Routine Stage::ShowStageLevelUpPopupRoutine(int level) {
 }
 
 Routine Stage::LevelUpPendingRoomCheckRoutine() {
-    co_return;
+    // A room without a design takes no guests, so none is left for the next start.
+    for (IUserRoomDataBase* roomData : _record->GetRoomDataList()) {
+        auto* record = dynamic_cast<UserGuestRoomData*>(roomData);
+        if (!record || !record->IsInLevelUpProgress()) continue;
+
+        if (const auto room = TryGetStageDriven<GuestRoom>(record->Id())) {
+            PopupManager::Open<RoomLevelUpPopup>().Init(record->Level(), *room);
+            co_await WaitWhile(PopupManager::IsOpen<RoomLevelUpPopup>);
+        } else {
+            record->SetRoomDesignType(GuestRoomDesignType::NormalA);
+            Log::Error("Room Id is not Exist");
+        }
+    }
 }
 
 void Stage::RequestRoomService(Ref<GuestRoom> room, Ref<RoomServiceItemRack> itemRack) {

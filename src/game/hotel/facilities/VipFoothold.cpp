@@ -21,6 +21,7 @@ void VipFoothold::OnStayInteractableZone(AnimalUnit& unit) {
     Foothold::OnStayInteractableZone(unit);
     if (!unit.IsPlayer() || unit.IsRunning() || _isPopupRoutineStarted || PopupManager::IsAnyOpenPopup()) return;
     _isPopupRoutineStarted = true;
+    _stage->OpenVipPopup();
 }
 
 void VipFoothold::OnExitInteractableZone(AnimalUnit& unit) {

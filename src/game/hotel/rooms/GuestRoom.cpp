@@ -16,6 +16,8 @@
 #include "game/hotel/units/AnimalUnit.h"
 #include "game/progression/UnlockConditionBehaviour.h"
 #include "game/stage/WallGroup.h"
+#include "game/screens/level_up/RoomLevelUpPopup.h"
+#include "game/widgets/PopupManager.h"
 
 namespace velmora {
 
@@ -146,7 +148,10 @@ Routine GuestRoom::LevelUpRoutine() {
     UserGuestRoomData& record = UserRoomData();
     record.LevelUp();
     AudioManager::PlaySfx("RoomLevelUp", nullptr, AudioType::SfxUI);
-    record.SetRoomDesignType(GuestRoomDesignType::NormalA);
+    if (record.Level() == 1)
+        record.SetRoomDesignType(GuestRoomDesignType::NormalA);
+    else
+        PopupManager::Open<RoomLevelUpPopup>().Init(record.Level(), *this);
     co_return;
 }
 

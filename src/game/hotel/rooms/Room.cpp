@@ -112,10 +112,7 @@ Routine RoomBase::UnlockSequenceRoutine() {
 
 void RoomBase::GrantLevelUpExp() const {
     const int exp = _record->GetLevelUpExp();
-    if (exp <= 0) return;
-    const Vec3 middleOfScreen(0);
-    if (const auto result = _stage->Record().GetFromStage<UserStageLevelData>().AddExp(exp))
-        RewardSystem::ShowParticles(std::array{result->Freeze()}, middleOfScreen);
+    if (exp > 0) RewardSystem::ReceiveWithParticles({ItemType::Exp, exp}, RewardSystem::ScreenMiddle);
 }
 
 void RoomBase::OnUnlockFinish() {

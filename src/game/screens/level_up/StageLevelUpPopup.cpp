@@ -73,9 +73,9 @@ void StageLevelUpPopup::GrantAdBonus() {
 }
 
 void StageLevelUpPopup::ShowParticles() {
-    const Vec3 middle = GetTransform().Position();
-    RewardSystem::ShowParticles(std::exchange(_rewardResults, {}), middle);
-    for (const RewardResult& result : std::exchange(_bonusResults, {})) RewardSystem::ShowParticles(result, middle, {});
+    using RewardSystem::ScreenMiddle;
+    RewardSystem::ShowParticles(std::exchange(_rewardResults, {}), ScreenMiddle);
+    for (const RewardResult& result : std::exchange(_bonusResults, {})) RewardSystem::ShowParticles(result, ScreenMiddle, {});
 }
 
 } // namespace velmora

@@ -3,6 +3,7 @@
 #include "game/foundation/GlobalEvents.h"
 #include "game/save/UserData.h"
 #include "game/services/AdManager.h"
+#include "game/services/IAPManager.h"
 #include "game/widgets/PopupBase.h"
 
 namespace velmora {
@@ -32,6 +33,20 @@ void Checkout::WatchAd(PopupBase& popup, std::string adName, const std::string& 
                                               popup->SetHeld(false);
                                               if (isEarned) TakeForFree(*popup, grant);
                                           });
+}
+
+void Checkout::Purchase(PopupBase& popup, const std::string& productId, std::function<void()> onCompleted) {
+    if (popup.IsBusy()) return;
+
+    IAPManager::Instance()->RequestPurchase(productId, [popup = Ref(popup), onCompleted = std::move(onCompleted)] {
+        if (popup) popup->CloseWhenOpened();
+        if (onCompleted) onCompleted();
+    });
+}
+
+std::string Checkout::GetStorePrice(const std::string& productId) {
+    const auto metadata = IAPManager::Instance()->GetMetadata(productId);
+    return metadata ? metadata->localizedPriceString : "";
 }
 
 } // namespace velmora

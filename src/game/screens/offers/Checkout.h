@@ -19,5 +19,11 @@ void PayGems(PopupBase& popup, int price, const std::function<void()>& grant);
 /// The popup cannot be closed until the ad has ended, and stays open when its reward was not earned.
 void WatchAd(PopupBase& popup, std::string adName, const std::string& adFrom, std::function<void()> grant);
 
+/// The store itself grants and presents the product; the popup closes after that.
+void Purchase(PopupBase& popup, const std::string& productId, std::function<void()> onCompleted = {});
+
+/// In the player's money. Empty for a product that the store does not know.
+std::string GetStorePrice(const std::string& productId);
+
 } // namespace Checkout
 } // namespace velmora
