@@ -3,15 +3,15 @@
 #include "engine/core/Time.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "game/effects/AudioManager.h"
+#include "game/flow/GameManager.h"
 #include "game/foundation/GlobalEvents.h"
+#include "game/progression/Features.h"
 #include "game/progression/FreezeContainer.h"
 #include "game/progression/UnlockConditionSystem.h"
 #include "game/save/UserData.h"
-#include "game/stage/AutoStageWallBuilder.h"
-#include "game/flow/GameManager.h"
-#include "game/progression/Features.h"
 #include "game/services/AdManager.h"
 #include "game/services/AnalyticsEventListener.h"
+#include "game/stage/AutoStageWallBuilder.h"
 
 namespace velmora {
 

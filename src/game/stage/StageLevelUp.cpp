@@ -1,17 +1,17 @@
 // The stage's level-ups and its room service.
 
 #include "engine/core/Log.h"
-#include "game/foundation/GlobalEvents.h"
-#include "game/progression/UnlockConditionSystem.h"
-#include "game/save/UserData.h"
-#include "game/stage/Stage.h"
-#include "game/tables/StageLevelTable.h"
 #include "game/effects/AudioManager.h"
+#include "game/foundation/GlobalEvents.h"
 #include "game/hotel/rooms/GuestRoom.h"
 #include "game/progression/RewardSystem.h"
+#include "game/progression/UnlockConditionSystem.h"
+#include "game/save/UserData.h"
 #include "game/screens/level_up/RoomLevelUpPopup.h"
 #include "game/screens/level_up/StageLevelUpPopup.h"
 #include "game/services/CloudManager.h"
+#include "game/stage/Stage.h"
+#include "game/tables/StageLevelTable.h"
 #include "game/widgets/PopupManager.h"
 
 namespace velmora {

@@ -21,7 +21,8 @@ void OpenRoom(UserStageData& stage, const RoomRow& row) {
 
 /// What the pads open catches up by itself when the stage starts. Only guest rooms would ask for their designs.
 void PayPads(UserStageData& stage) {
-    const auto pads = FootholdTable::Instance().FindAll([&](const auto& row) { return row.StageId == stage.StageId(); });
+    const auto pads =
+        FootholdTable::Instance().FindAll([&](const auto& row) { return row.StageId == stage.StageId(); });
     for (const FootholdRow* pad : std::span(pads).first(PaidPadCount)) {
         stage.GetUnlockFootholdDataById(pad->FootholdId).PayToFoothold(pad->Price);
         if (pad->FootholdType == FootholdType::Room) OpenRoom(stage, RoomTable::Instance().GetDataById(pad->LinkedId));

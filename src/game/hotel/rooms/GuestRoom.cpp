@@ -15,8 +15,8 @@
 #include "game/hotel/rooms/IsometricArea.h"
 #include "game/hotel/units/AnimalUnit.h"
 #include "game/progression/UnlockConditionBehaviour.h"
-#include "game/stage/WallGroup.h"
 #include "game/screens/level_up/RoomLevelUpPopup.h"
+#include "game/stage/WallGroup.h"
 #include "game/widgets/PopupManager.h"
 
 namespace velmora {

@@ -75,7 +75,8 @@ void StageLevelUpPopup::GrantAdBonus() {
 void StageLevelUpPopup::ShowParticles() {
     using RewardSystem::ScreenMiddle;
     RewardSystem::ShowParticles(std::exchange(_rewardResults, {}), ScreenMiddle);
-    for (const RewardResult& result : std::exchange(_bonusResults, {})) RewardSystem::ShowParticles(result, ScreenMiddle, {});
+    for (const RewardResult& result : std::exchange(_bonusResults, {}))
+        RewardSystem::ShowParticles(result, ScreenMiddle, {});
 }
 
 } // namespace velmora
