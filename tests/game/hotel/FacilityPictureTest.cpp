@@ -1,7 +1,8 @@
 #include "FacilityHotel.h"
-#include "engine/render/Renderer.h"
-#include "game/hotel/facilities/Facility.h"
+#include "game/hotel/facilities/InteractableZone.h"
+#include "game/hotel/facilities/RoomServiceItemRack.h"
 #include "game/hotel/facilities/StockFacilityRoom.h"
+#include "game/stage/MainCamera.h"
 
 namespace velmora {
 namespace {
@@ -13,18 +14,29 @@ TEST_F(FacilityPicture, EveryKindInUse) {
         SCOPED_TRACE(kind.name);
         Open(kind, {RoomPad, AdditionPad, "Foothold_12", PorterPad, WorkerPad});
         if (const auto stocked = Ref(TheRoom()).As<StockFacilityRoom>()) stocked->SetRestockAll();
-        The<PlayerUnit>().GetTransform().SetPosition(TheRoom().GetTransform().Position2D() +
-                                                     CellToPlane({1.3F, -0.3F}));
+        MainCamera::Instance()->FocusOnTarget(TheRoom().Object().Find("Root/Floor")->GetTransform(), false, 0);
 
-        for (int moment = 0; moment < 3; ++moment) {
-            for (int turn = 0; turn < 5; ++turn) {
-                if (!TheRoom().IsQueueFull()) SendGuest();
-                RunFor(1.5);
-            }
-            Screenshot(fmt::format("facility_{}_{}", kind.name, moment));
+        for (int turn = 0; turn < 12; ++turn) {
+            if (!TheRoom().IsQueueFull()) SendGuest();
+            RunFor(1.5);
         }
+        Screenshot("facility_" + kind.name);
         EXPECT_GT(Earned(), 0);
     }
+}
+
+TEST_F(FacilityPicture, TheWarehouseAndTheTrolleys) {
+    Open(KindNamed("Toilet"), {RoomPad, PorterPad, SecondPorterPad, RoomServicePad});
+    PutPlayerAt(The<StockItemRack>().GetInteractableZone().GetTransform());
+    RunFor(2);
+    Screenshot("facility_Warehouse");
+    EXPECT_TRUE(PlayerStack().Any(StockItemType::ToiletPaper));
+
+    RoomServiceItemRack& trolley = The<RoomServiceItemRack>();
+    trolley.SetZoneActive(true);
+    PutPlayerAt(trolley.GetInteractableZone().GetTransform());
+    RunFor(3);
+    Screenshot("facility_RoomService");
 }
 
 } // namespace

@@ -51,7 +51,7 @@ TEST_F(FacilityTest, EachKindServesAGuestFromTheLineToTheExit) {
     const Case cases[]{
         {"Toilet", 5.5, 5.8},
         {"VendingMachine", 0.4, 0.5, Beverage},
-        {"ShavedIce", 0.4, 0.5, Frappe},
+        {"ShavedIce", 0.4, 0.5, IceBucket},
         {"IceCream", 0.4, 0.5, IceCream},
         {"PhotoBooth", 6.2, 6.4, PhotoFrame},
         {"Bath", 5, 5.15},
@@ -240,6 +240,17 @@ TEST_F(FacilityTest, ThePlayerServesACourseFromTheBottomOfTheStack) {
     EXPECT_EQ(PlayerStack().StockAmount(), 7 - dishes);
 }
 
+TEST_F(FacilityTest, AWaiterWithAFullStackDoesNotWaitAtARack) {
+    Open(KindNamed("Restaurant"), {RoomPad, WorkerPad});
+    WaiterUnit& waiter = The<WaiterUnit>("Waiter_0");
+    waiter.Stack().SetMaxSlotCount(2);
+    Hand(waiter, {"Rice", "Rice"});
+    waiter.SetTargets({{Rice, 1}, {Soup, 1}});
+    ASSERT_TRUE(RunUntil([&] { return waiter.Status() == WaiterUnit::WaiterStatus::Refill; }));
+    EXPECT_TRUE(RunUntil([&] { return waiter.Status() == WaiterUnit::WaiterStatus::Wait; }));
+    EXPECT_FALSE(waiter.IsWorking());
+}
+
 TEST_F(FacilityTest, RoomServiceGoesFromTheBellToTheTip) {
     Open(KindNamed("Toilet"), {RoomServicePad});
     GuestRoom& room = RoomNo(0);
@@ -264,7 +275,17 @@ TEST_F(FacilityTest, RoomServiceGoesFromTheBellToTheTip) {
     EXPECT_FALSE(TheStage().IsWaitingRoomService());
     EXPECT_FALSE(rack->GetInteractableZone().IsActiveAndEnabled());
     EXPECT_GT(CashInBills() + Cash().GetAmount(), before);
-    EXPECT_TRUE(RunUntil([&] { return room.IsDirty(); }, 20));
+    ASSERT_TRUE(RunUntil([&] { return room.IsDirty(); }, 20));
+
+    // The next request is withdrawn when its guest has to leave.
+    room.SetAllFurnitureClean();
+    RunFor(180);
+    ReceiveGuestInto(room);
+    ASSERT_TRUE(RunUntil([&] { return room.RoomServiceFoothold().IsActiveAndEnabled(); }, 40));
+    const Ref<RoomServiceItemRack> nextRack = room.TargetRoomServiceItemRack();
+    room.CancelUsingFacility();
+    EXPECT_FALSE(TheStage().IsWaitingRoomService());
+    EXPECT_FALSE(nextRack->GetInteractableZone().IsActiveAndEnabled());
 }
 
 } // namespace

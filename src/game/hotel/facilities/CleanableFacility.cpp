@@ -31,6 +31,8 @@ constexpr float ClimbOutDuration = 0.65F;
 constexpr float ClimbOutHeight = 0.03F;
 constexpr float TubeBobSeconds = 4.9F;
 constexpr Shake TubeBob{.strength = {0.015F, 0.005F, 0}, .vibrato = 3};
+/// It is blown up until a cat fits in it.
+constexpr float TubeScale = 2;
 /// Behind every part of the swimmer.
 constexpr int TubeOrder = -5;
 
@@ -135,7 +137,9 @@ Routine CleanableFacilitySunbed::SwimRoutine(Ref<GuestUnit> guest) {
     const Ref<StockItem> tube = TakeItem(*guest);
     if (tube) {
         tube->Object().SetParent(&cat->Object());
+        tube->GetTransform().SetLocalScale(1);
         Tweens::LocalJump(tube->GetTransform(), tubeOffset, TossHeight, 1, TossDuration);
+        Tweens::Scale(tube->GetTransform(), TubeScale, TossDuration);
     }
     co_await guest->JumpToTargetRoutine(divingSpot->Position(), {.flipOnArrived = FacesRight()});
 
