@@ -1,5 +1,7 @@
 #include "game/screens/shop/ShopPopup.h"
 
+#include "game/foundation/GlobalEvents.h"
+#include "game/foundation/GlobalEventSystem.h"
 #include "game/foundation/ServerTime.h"
 #include "game/screens/ShoppingTest.h"
 #include "game/screens/shop/ShopProductElement.h"
@@ -174,6 +176,21 @@ TEST_F(Shop, TheGachaTellsItsOddsAndSellsUntilNothingIsLeft) {
     EXPECT_EQ(odds(), Translation::GetText("GachaEverythingOwned"));
     Buy("ShopProduct_GachaSkin");
     EXPECT_EQ(Owned(Gem), price);
+}
+
+TEST_F(Shop, TheMainScreenAndAShortageOfGemsLeadHereOnceTheFeaturesAreOpen) {
+    GlobalEventSystem::SendMessage(EventOnClickGemNotEnough{});
+    EXPECT_FALSE(FindShown("ShopPopup"));
+
+    UserData::Main().CurrentStage().GetUnlockFootholdDataById(Consts::FirstFeaturesUnlockFootholdId).PayToFoothold(1'000'000);
+    RestartGame();
+    for (const auto& [button, popup] : {std::pair{"ShopButton", "ShopPopup"}, {"AbilityButton", "AbilityPopup"}, {"CostumeButton", "CostumeSkinPopup"}}) {
+        TapOn(button);
+        TapOn(std::string(popup) + "/Close");
+    }
+    RunFor(0.5);
+    GlobalEventSystem::SendMessage(EventOnClickGemNotEnough{});
+    EXPECT_TRUE(FindShown("ShopPopup"));
 }
 
 TEST_F(Shop, TextsFit) {

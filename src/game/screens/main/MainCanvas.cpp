@@ -14,6 +14,9 @@
 #include "game/save/UserData.h"
 #include "game/screens/offers/AdOfferButton.h"
 #include "game/screens/offers/IapOfferButton.h"
+#include "game/screens/ability/AbilityPopup.h"
+#include "game/screens/shop/ShopPopup.h"
+#include "game/screens/wardrobe/CostumeSkinPopup.h"
 #include "game/services/RemoteConfigManager.h"
 #include "game/stage/MainCamera.h"
 #include "game/stage/Stage.h"
@@ -58,6 +61,9 @@ void MainCanvas::OnEnable() {
     Bus::Subscribe<EventRoomServiceCanceled>(*this, &MainCanvas::OnRoomServiceEnded);
     Bus::Subscribe<EventShowVipPopup>(*this, [this] { vipOffer->TimerPause(); });
     Bus::Subscribe<EventHideVipPopup>(*this, [this] { vipOffer->TimerResume(); });
+    Bus::Subscribe<EventOnClickGemNotEnough>(*this, [] {
+        if (Features::AreFirstFeaturesOpen()) PopupManager::Open<ShopPopup>();
+    });
 }
 
 void MainCanvas::OnDisable() {
@@ -79,6 +85,9 @@ void MainCanvas::ShowElements(bool show) {
 void MainCanvas::BindButtons() {
     navigationButton->OnClickButton.Connect(*this, &MainCanvas::OnClickNavigationButton);
     vipNavigationButton->OnClickButton.Connect(*this, &MainCanvas::OnClickVipNavigationButton);
+    OpenOnClick<ShopPopup>(*shopButton);
+    OpenOnClick<AbilityPopup>(*abilityButton);
+    OpenOnClick<CostumeSkinPopup>(*costumeButton);
 }
 
 template <class Popup>
