@@ -1,7 +1,8 @@
 #include "game/screens/shop/ShopPopup.h"
 
-#include "game/foundation/GlobalEvents.h"
+#include "game/foundation/CommonExtends.h"
 #include "game/foundation/GlobalEventSystem.h"
+#include "game/foundation/GlobalEvents.h"
 #include "game/foundation/ServerTime.h"
 #include "game/screens/ShoppingTest.h"
 #include "game/screens/shop/ShopProductElement.h"
@@ -53,6 +54,20 @@ TEST_F(Shop, GemsBuyOnceOnADoubleTapAndNothingWhenShort) {
 
     // The icons are still in flight.
     PressKey(Key::Back);
+    ExpectNothingHeldBack();
+}
+
+TEST_F(Shop, EveryCashProductPaysWhatItShows) {
+    Give(Gem, 10'000);
+    Open<ShopPopup>();
+    for (const ShopRow& row : ShopTable::Instance()) {
+        if (row.ShopCategory != ShopCategory::Cash) continue;
+        const std::string shown = TextAt(row.Id + "/Amount");
+        const std::int64_t before = Owned(Cash);
+        Buy(row.Id);
+        EXPECT_GT(Owned(Cash), before);
+        EXPECT_EQ(CommonExtends::GetLetterFormattedNumber(Owned(Cash) - before), shown);
+    }
     ExpectNothingHeldBack();
 }
 
@@ -182,9 +197,14 @@ TEST_F(Shop, TheMainScreenAndAShortageOfGemsLeadHereOnceTheFeaturesAreOpen) {
     GlobalEventSystem::SendMessage(EventOnClickGemNotEnough{});
     EXPECT_FALSE(FindShown("ShopPopup"));
 
-    UserData::Main().CurrentStage().GetUnlockFootholdDataById(Consts::FirstFeaturesUnlockFootholdId).PayToFoothold(1'000'000);
+    UserData::Main()
+        .CurrentStage()
+        .GetUnlockFootholdDataById(Consts::FirstFeaturesUnlockFootholdId)
+        .PayToFoothold(1'000'000);
     RestartGame();
-    for (const auto& [button, popup] : {std::pair{"ShopButton", "ShopPopup"}, {"AbilityButton", "AbilityPopup"}, {"CostumeButton", "CostumeSkinPopup"}}) {
+    for (const auto& [button, popup] : {std::pair{"ShopButton", "ShopPopup"},
+                                        {"AbilityButton", "AbilityPopup"},
+                                        {"CostumeButton", "CostumeSkinPopup"}}) {
         TapOn(button);
         TapOn(std::string(popup) + "/Close");
     }
