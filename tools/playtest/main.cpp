@@ -1,40 +1,94 @@
+// playtest: plays the real game without a window, or writes the gallery of its popups.
+
+#include "app/Startup.h"
 #include "engine/core/Files.h"
-#include "engine/core/Log.h"
+#include "engine/core/WallClock.h"
+#include "engine/scene/World.h"
+#include "game/save/UserData.h"
+#include "playtest/Playtest.h"
+#include "playtest/ScratchFolder.h"
 #include "playtest/gallery/Gallery.h"
 
 #include <CLI/CLI.hpp>
 
-#include <atomic>
-
 namespace velmora {
 namespace {
 
+namespace fs = std::filesystem;
+
+struct Flags {
+    fs::path assets = Files::ProgramFolder().parent_path() / "assets";
+    fs::path dataDirectory;
+    std::uint64_t seed = 1;
+    std::string language;
+    std::pair<int, int> size{720, 1280};
+    std::string goal;
+    double minutes = 0;
+    PlaytestOptions playtest;
+    GalleryOptions gallery;
+};
+
 Translation::ISOCode ParseLanguage(const std::string& code) {
     Translation::ISOCode language{};
-    if (!boost::describe::enum_from_string(code.c_str(), language))
+    if (!code.empty() && !boost::describe::enum_from_string(code.c_str(), language))
         throw std::runtime_error(code + " is not a column of the language table");
     return language;
 }
 
-int Run(int argc, char** argv) {
-    GalleryOptions gallery{.assets = Files::ProgramFolder().parent_path() / "assets"};
-    std::string language = "Default";
-    std::pair<int, int> size{gallery.screenSize.x, gallery.screenSize.y};
+bool Play(const Flags& flags) {
+    const Translation::ISOCode language = ParseLanguage(flags.language);
+    const ScratchFolder scratch;
+    World world({.assets = flags.assets, .seed = flags.seed, .screenSize = {flags.size.first, flags.size.second}});
 
-    CLI::App app("Runs Velmora without a window");
-    app.add_option("--gallery", gallery.folder, "Write a picture of every popup into this folder")->required();
-    app.add_option("--only", gallery.only, "Only this section of the gallery");
-    app.add_option("--language", language, "Default (English), KOR, JPN, TWN, ESP, FRA or DEU");
-    app.add_option("--size", size, "The screen's width and height in pixels");
-    app.add_option("--assets", gallery.assets, "The folder that the content build made");
-    CLI11_PARSE(app, argc, argv);
-    gallery.language = ParseLanguage(language);
-    gallery.screenSize = {size.first, size.second};
+    HeadlessOptions start{.dataDirectory =
+                              flags.dataDirectory.empty() ? scratch.Path() : absolute(flags.dataDirectory)};
+    // A new game gets the clock that repeats. For a save that is already there, that would lie in the past.
+    if (exists(start.dataDirectory) && !is_empty(start.dataDirectory)) start.utcNow = WallClock::UtcNow();
+    Playtest playtest(flags.playtest);
+    StartHeadlessGame(start);
+
+    bool isReached = playtest.PlayUntilInHotel();
+    if (!flags.language.empty()) UserData::GetFromMain<UserSettingData>().SetLanguage(language);
+    if (isReached)
+        isReached = flags.goal.empty() ? playtest.PlayFor(flags.minutes * 60) : playtest.PlayUntil(flags.goal);
+
+    const PlaytestReport report = playtest.Finish(isReached);
+    fmt::print("{}\n", report.ToJson());
+    return report.IsPassed();
+}
+
+bool WriteGallery(Flags flags) {
+    flags.gallery.assets = flags.assets;
+    flags.gallery.language = ParseLanguage(flags.language);
+    flags.gallery.screenSize = {flags.size.first, flags.size.second};
 
     std::atomic<int> errorCount = 0;
     const Log::Listener counter([&](Log::Level level, std::string_view) { errorCount += level >= Log::Level::Error; });
-    Gallery::Write(gallery);
-    return errorCount == 0 ? 0 : 1;
+    Gallery::Write(flags.gallery);
+    return errorCount == 0;
+}
+
+int Run(int argc, char** argv) {
+    Flags flags;
+    CLI::App app("Runs Velmora without a window");
+    CLI::App& task = *app.add_option_group("Task")->require_option(1);
+    task.add_option("--until", flags.goal,
+                    "Play until a pad of the current stage is paid, a stage is entered, or \"end\"");
+    task.add_option("--minutes", flags.minutes, "Play for so many minutes of game time")->check(CLI::PositiveNumber);
+    auto* gallery =
+        task.add_option("--gallery", flags.gallery.folder, "Write a picture of every popup into this folder");
+
+    app.add_option("--data-dir", flags.dataDirectory, "Go on from the save in this folder, and keep it there");
+    app.add_option("--assets", flags.assets, "The folder that the content build made");
+    app.add_option("--seed", flags.seed, "The same seed gives the same game");
+    app.add_option("--language", flags.language, "Default (English), KOR, JPN, TWN, ESP, FRA or DEU");
+    app.add_option("--size", flags.size, "The screen's width and height in pixels");
+    app.add_option("--screenshots", flags.playtest.screenshots, "Write a picture for each minute into this folder");
+    app.add_flag("--verbose", flags.playtest.isVerbose, "Print each of the player's errands");
+    app.add_option("--only", flags.gallery.only, "Only this section of the gallery")->needs(gallery);
+    CLI11_PARSE(app, argc, argv);
+
+    return (*gallery ? WriteGallery(flags) : Play(flags)) ? 0 : 1;
 }
 
 } // namespace

@@ -16,6 +16,7 @@ public:
     void Init(const std::vector<Ref<ICleanableRoom>>& rooms);
     /// Ignored for a room that it has already.
     void AddRoomInCharge(ICleanableRoom& room);
+    const std::vector<Ref<ICleanableRoom>>& RoomsInCharge() const { return _rooms; }
 
     bool IsWorking() const { return static_cast<bool>(_targetObject); }
     /// What it is cleaning or walking to.

@@ -13,6 +13,8 @@ public:
     bool IsFull() const { return _units.size() >= placeHolders.size(); }
     int MaxCount() const { return static_cast<int>(placeHolders.size()); }
     int WaitingUnitCount() const { return static_cast<int>(_units.size()); }
+    /// From the head back.
+    const std::vector<Ref<GuestUnit>>& Units() const { return _units; }
     /// True when the first guest stands at the head of the line, or is nearly there.
     bool IsWaitingUnit() const;
 

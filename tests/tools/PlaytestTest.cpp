@@ -1,0 +1,83 @@
+#include "playtest/Playtest.h"
+
+#include "engine/path/PathFollower.h"
+#include "game/hotel/facilities/FacilityRoom.h"
+#include "game/hotel/money/BillStack.h"
+#include "game/hotel/staff/CleanerUnit.h"
+#include "game/save/UserData.h"
+#include "game/tables/FootholdTable.h"
+#include "game/widgets/Joystick.h"
+#include "playtest/Hotel.h"
+#include "support/game/GameTest.h"
+
+namespace velmora {
+namespace {
+
+class PlaytestTest : public GameTest {
+protected:
+    /// Rooms and staff catch up with their pads as the stage starts.
+    void StartFinishedHotel() {
+        StartGame();
+        UserStageData& hotel = UserData::Main().CurrentStage();
+        for (const FootholdRow* pad : FootholdTable::Instance().GetDatasByStageId(hotel.StageId()))
+            hotel.GetUnlockFootholdDataById(pad->FootholdId).PayToFoothold(pad->Price);
+    }
+
+    static int CountObjects(const SceneObject& top) {
+        int count = 1;
+        for (const SceneObject& child : top.Children()) count += CountObjects(child);
+        return count;
+    }
+
+    /// By the room's id.
+    static std::map<std::string, std::int64_t> Takings() {
+        std::map<std::string, std::int64_t> takings;
+        for (const auto& room : Hotel::Open<FacilityRoom>())
+            takings[room->IdTag().Name] = room->Object().GetComponentInChildren<BillStack>()->TotalAmount();
+        return takings;
+    }
+
+    Playtest idler{{.manner = Player::Manner::StandingStill}};
+};
+
+using PlaytestLongTest = PlaytestTest;
+
+TEST_F(PlaytestLongTest, AFullyStaffedHotelRunsByItselfForHalfAnHour) {
+    StartFinishedHotel();
+    std::map<std::string, std::int64_t> before;
+    std::vector<int> objectCounts;
+    for (int third = 0; third < 3; ++third) {
+        ASSERT_TRUE(idler.PlayFor(10 * 60));
+        for (const auto& [room, amount] : Takings()) EXPECT_GT(amount, std::exchange(before[room], amount)) << room;
+        objectCounts.push_back(CountObjects(GetWorld().Root()));
+    }
+    EXPECT_GE(before.size(), 6U);
+    EXPECT_LT(objectCounts[2], objectCounts[1] * 1.02) << testing::PrintToString(objectCounts);
+}
+
+TEST_F(PlaytestTest, AWorkerWhoCannotGetOnIsStuck) {
+    StartFinishedHotel();
+    ASSERT_TRUE(idler.PlayUntilInHotel());
+    Hotel::Hired<CleanerUnit>().front()->GetPathFollower().SetEnabled(false);
+    EXPECT_FALSE(idler.PlayFor(5 * 60));
+    EXPECT_FALSE(idler.Finish(true).IsPassed());
+}
+
+TEST_F(PlaytestTest, AJoystickThatStaysOffIsStuck) {
+    StartGame();
+    ASSERT_TRUE(idler.PlayFor(20));
+    Joystick::Instance()->SetActive(false);
+    EXPECT_FALSE(idler.PlayFor(2 * 60));
+}
+
+TEST_F(PlaytestTest, TheAuditNoticesCashThatComesFromNowhere) {
+    BootGame();
+    RunFor(3);
+    CashAudit audit;
+    EXPECT_EQ(audit.Look(), std::nullopt);
+    UserData::GetCurrencyProvider(CurrencyType::Cash).Earn(1);
+    EXPECT_NE(audit.Look(), std::nullopt);
+}
+
+} // namespace
+} // namespace velmora

@@ -1,0 +1,115 @@
+#include "playtest/Playtest.h"
+
+#include "engine/core/Time.h"
+#include "engine/render/GraphicsDevice.h"
+#include "engine/scene/World.h"
+#include "platform/desktop/Window.h"
+#include "playtest/Goal.h"
+#include "playtest/Hotel.h"
+
+namespace velmora {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr int FramesPerSecond = 60;
+constexpr int FramesPerMinute = 60 * FramesPerSecond;
+/// A run towards a goal gives up when no pad has been paid for this long.
+constexpr double LongestWaitForUnlock = 15 * 60;
+
+double SecondsSince(Clock::time_point start) {
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+double Percentile(std::vector<float>& values, double share) {
+    if (values.empty()) return 0;
+    const auto at = values.begin() + static_cast<std::ptrdiff_t>(share * static_cast<double>(values.size() - 1));
+    std::ranges::nth_element(values, at);
+    return *at;
+}
+
+} // namespace
+
+std::string PlaytestReport::ToJson() const {
+    return fmt::format(R"({{"reached": {}, "game_seconds": {:.1f}, "wall_seconds": {:.1f}, "errors": {}, "stuck": {}, )"
+                       R"("longest_gap_seconds": {:.1f}, "frame_ms_median": {:.3f}, "frame_ms_p99": {:.3f}}})",
+                       isReached, gameSeconds, wallSeconds, errors, stuck, longestGapSeconds, frameMsMedian,
+                       frameMsP99);
+}
+
+Playtest::Playtest(PlaytestOptions options)
+    : _options(std::move(options)), _player(_options.manner),
+      _logListener([this](Log::Level level, std::string_view) { _errors += level >= Log::Level::Error; }) {
+    _player.onErrandFailed = [this](const std::string& errand) { ReportStuck("the player cannot " + errand); };
+    if (_options.isVerbose) _player.onErrandBegun = [](const std::string& errand) { Journal::Write("  " + errand); };
+    if (!_options.screenshots.empty()) _window = std::make_unique<Window>(Window::Mode::Offscreen);
+}
+
+Playtest::~Playtest() = default;
+
+bool Playtest::PlayUntilInHotel() {
+    return PlayWhile([] { return !Hotel::IsReady(); });
+}
+
+bool Playtest::PlayUntil(const std::string& goal) {
+    if (!PlayUntilInHotel()) return false;
+    double lastBusy = Time::UnscaledNow();
+    return PlayWhile([&, goal = Goal(goal)] {
+        if (_journal.CurrentGap() > 0) lastBusy = Time::UnscaledNow();
+        if (std::max(_journal.CurrentGap(), Time::UnscaledNow() - lastBusy) > LongestWaitForUnlock)
+            ReportStuck("nothing gets unlocked any more");
+        return !goal.IsReached();
+    });
+}
+
+bool Playtest::PlayFor(double seconds) {
+    return PlayWhile([end = Time::UnscaledNow() + seconds] { return Time::UnscaledNow() < end; });
+}
+
+bool Playtest::PlayWhile(const std::function<bool()>& isOn) {
+    while (isOn() && _stuck == 0) {
+        for (int frame = 0; frame < FramesPerSecond && _stuck == 0; ++frame) Step();
+        Inspect();
+    }
+    return _stuck == 0;
+}
+
+void Playtest::Step() {
+    _player.Act();
+    const Clock::time_point start = Clock::now();
+    World::Current().Step(1.0 / FramesPerSecond);
+    _frameMs.push_back(static_cast<float>(SecondsSince(start) * 1000));
+
+    _cashAudit.NotePopups();
+    if (_frameMs.size() % FramesPerMinute == 0)
+        TakePicture(fmt::format("minute-{:03}", _frameMs.size() / FramesPerMinute));
+}
+
+void Playtest::Inspect() {
+    if (Hotel::IsReady()) _journal.Look();
+    if (const auto fault = _cashAudit.Look()) Log::Error("{}", *fault);
+    for (const std::string& what : _stuckWatch.Look()) ReportStuck(what);
+}
+
+void Playtest::ReportStuck(const std::string& what) {
+    Journal::Write("Stuck: " + what);
+    TakePicture(fmt::format("stuck-{}", ++_stuck));
+}
+
+void Playtest::TakePicture(std::string_view name) {
+    if (_window) _window->Graphics().Capture().SavePng(_options.screenshots / fmt::format("{}.png", name));
+}
+
+PlaytestReport Playtest::Finish(bool isReached) {
+    TakePicture("last");
+    return {.isReached = isReached,
+            .gameSeconds = Time::UnscaledNow(),
+            .wallSeconds = SecondsSince(_start),
+            .errors = _errors,
+            .stuck = _stuck,
+            .longestGapSeconds = _journal.LongestGap(),
+            .frameMsMedian = Percentile(_frameMs, 0.5),
+            .frameMsP99 = Percentile(_frameMs, 0.99)};
+}
+
+} // namespace velmora

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "engine/core/Log.h"
+#include "playtest/Journal.h"
+#include "playtest/checks/CashAudit.h"
+#include "playtest/checks/StuckWatch.h"
+#include "playtest/player/Player.h"
+
+#include <atomic>
+#include <chrono>
+
+namespace velmora {
+
+class Window;
+
+struct PlaytestOptions {
+    Player::Manner manner = Player::Manner::Busy;
+    /// With a folder, it gets a picture for every minute of the game, for whatever is stuck, and of the end.
+    std::filesystem::path screenshots;
+    /// Also prints each of the player's errands.
+    bool isVerbose = false;
+};
+
+struct PlaytestReport {
+    bool isReached = false;
+    double gameSeconds = 0;
+    double wallSeconds = 0;
+    int errors = 0;
+    int stuck = 0;
+    double longestGapSeconds = 0;
+    double frameMsMedian = 0;
+    double frameMsP99 = 0;
+
+    bool IsPassed() const { return isReached && errors == 0 && stuck == 0; }
+    std::string ToJson() const;
+};
+
+/// Steps the current world, in which the game has been started, with a player at it and the checks watching.
+class Playtest {
+public:
+    explicit Playtest(PlaytestOptions options);
+    ~Playtest();
+
+    // Each of these plays on, and gives up, with false, as soon as something is stuck.
+    bool PlayUntilInHotel();
+    /// See `Goal` for the names.
+    bool PlayUntil(const std::string& goal);
+    bool PlayFor(double seconds);
+
+    /// Takes the last picture.
+    PlaytestReport Finish(bool isReached);
+
+private:
+    bool PlayWhile(const std::function<bool()>& isOn);
+    void Step();
+    void Inspect();
+    void ReportStuck(const std::string& what);
+    void TakePicture(std::string_view name);
+
+    PlaytestOptions _options;
+    Player _player;
+    Journal _journal;
+    StuckWatch _stuckWatch;
+    CashAudit _cashAudit;
+    std::unique_ptr<Window> _window;
+
+    std::atomic<int> _errors = 0;
+    int _stuck = 0;
+    Log::Listener _logListener;
+    std::chrono::steady_clock::time_point _start = std::chrono::steady_clock::now();
+    std::vector<float> _frameMs;
+};
+
+} // namespace velmora

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+
+#include <functional>
+#include <string_view>
+
+namespace velmora {
+
+class Component;
+
+/// Something to do in the hotel. Every job there is done by walking to a spot and standing on it.
+struct Chore {
+    std::string_view verb;
+    Ref<const Component> subject;
+    Vec2 spot{0};
+    /// Also true once somebody else has done it. Asked only while the subject exists.
+    std::function<bool()> isDone;
+
+    /// How much it matters; cleaning one piece of furniture is 1.
+    float worth = 1;
+    /// About how long it takes after the walk.
+    float seconds = 0;
+    /// For a pad that acts only as it is stepped on, so that whoever stands there already must step off first.
+    bool needsEntering = false;
+};
+
+} // namespace velmora

@@ -1,0 +1,56 @@
+#include "playtest/player/Player.h"
+
+#include "engine/core/Time.h"
+#include "playtest/Hotel.h"
+#include "playtest/player/ChorePlanner.h"
+#include "playtest/player/Menus.h"
+
+namespace velmora {
+namespace {
+
+/// What a person takes to see that a job is done and to pick the next.
+constexpr double ReactionTime = 0.4;
+
+} // namespace
+
+void Player::Act() {
+    _hand.Update();
+    if (_hand.IsBusy()) return;
+
+    if (!Menus::Answer(_hand) && Hotel::IsReady() && Hotel::CanSteer()) {
+        if (_manner == Manner::Busy) Work();
+        return;
+    }
+    _hand.Lift();
+    _errand.reset();
+}
+
+void Player::Work() {
+    if (!_errand) BeginErrand();
+    if (!_errand) return;
+
+    const Errand::State state = _errand->Advance(_hand);
+    if (state == Errand::State::UnderWay) return;
+    if (state == Errand::State::Failed && onErrandFailed) onErrandFailed(_errand->Describe());
+
+    // What is done in passing needs no stop.
+    if (_errand->GetChore().seconds > 0) {
+        _hand.Lift();
+        _thinksUntil = Time::UnscaledNow() + ReactionTime;
+    }
+    _errand.reset();
+}
+
+void Player::BeginErrand() {
+    if (Time::UnscaledNow() < _thinksUntil || Menus::OpenWhatIsDue(_hand)) return;
+
+    if (std::optional<Chore> chore = ChorePlanner(*Stage::Instance()).Best()) {
+        _errand.emplace(std::move(*chore));
+        if (onErrandBegun) onErrandBegun(_errand->Describe());
+    } else {
+        _hand.Lift();
+        _thinksUntil = Time::UnscaledNow() + ReactionTime;
+    }
+}
+
+} // namespace velmora

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "playtest/player/Errand.h"
+#include "playtest/player/Hand.h"
+
+namespace velmora {
+
+/// A sensible player, who watches no ads and buys nothing. It reads the game's state, but acts only through its hand.
+/// It lives outside the world, so the time that it takes is no part of a frame's.
+class Player {
+public:
+    enum class Manner { Busy, StandingStill };
+
+    /// One who stands still does no more than answer the popups.
+    explicit Player(Manner manner) : _manner(manner) {}
+
+    /// Before each frame.
+    void Act();
+
+    /// These get the errand in words. It fails when the cat cannot get there, or stands there and nothing happens.
+    std::function<void(const std::string&)> onErrandBegun;
+    std::function<void(const std::string&)> onErrandFailed;
+
+private:
+    void Work();
+    void BeginErrand();
+
+    Manner _manner;
+    Hand _hand;
+    std::optional<Errand> _errand;
+    double _thinksUntil = 0;
+};
+
+} // namespace velmora
