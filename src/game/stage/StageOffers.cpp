@@ -11,6 +11,10 @@
 #include "game/hotel/units/VipUnit.h"
 #include "game/progression/Features.h"
 #include "game/progression/UnlockConditionSystem.h"
+#include "game/progression/RewardSystem.h"
+#include "game/screens/daily/DailyRewardPopup.h"
+#include "game/screens/daily/DailyTotalRewardPopup.h"
+#include "game/screens/idle/IdleRewardsPopup.h"
 #include "game/save/UserData.h"
 #include "game/screens/main/MainCanvas.h"
 #include "game/screens/offers/AdOfferButton.h"
@@ -175,6 +179,13 @@ Routine Stage::DailyRewardsCheckRoutine() {
 
     co_await WaitForSeconds(DailyRewardDelay);
     co_await WaitWhile(PopupManager::IsAnyOpenPopup);
+
+    const LoginDays days = quests.GetLoginDays();
+    PopupManager::Open<DailyRewardPopup>().Init(days.Continuous, days.Total,
+                                                RewardSystem::GetUnwrappedBundle(quests.GetTotalDailyReward(days.Total)));
+    // A midnight before the reward is collected must not offer it a second time.
+    co_await WaitWhile(
+        [] { return PopupManager::IsOpen<DailyRewardPopup>() || PopupManager::IsOpen<DailyTotalRewardPopup>(); });
 }
 
 Routine Stage::StartIdleRewardsRoutine() {
@@ -195,6 +206,8 @@ Routine Stage::IdleRewardsCheckRoutine() {
     if (_record->SavedIdleEarnings() < Consts::IdleEarningDisplayPopupAmountFrom) co_return;
 
     co_await WaitWhile(PopupManager::IsAnyOpenPopup);
+    PopupManager::Open<IdleRewardsPopup>().Init(_stageId);
+    co_await WaitWhile(PopupManager::IsOpen<IdleRewardsPopup>);
 }
 
 } // namespace velmora

@@ -3,7 +3,9 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "game/foundation/CommonUtils.h"
 #include "game/save/UserData.h"
+#include "game/screens/map/NewStagePopup.h"
 #include "game/stage/Stage.h"
+#include "game/widgets/PopupManager.h"
 
 namespace velmora {
 
@@ -28,6 +30,7 @@ void StageUnlockPoint::OnUnlockFinish() {
     mapSprite->SetActive(true);
     const std::string nextStageId = StringUtils::GetNextStageId(_stage->StageId());
     UserData::Main().UnlockStage(nextStageId);
+    PopupManager::Open<NewStagePopup>().Init(nextStageId);
 }
 
 } // namespace velmora

@@ -11,6 +11,9 @@
 #include "game/hotel/units/VipUnit.h"
 #include "game/progression/Features.h"
 #include "game/progression/UnlockConditionSystem.h"
+#include "game/screens/daily/DailyMissionPopup.h"
+#include "game/screens/map/StageWorldMapPopup.h"
+#include "game/screens/settings/SettingPopup.h"
 #include "game/save/UserData.h"
 #include "game/screens/ability/AbilityPopup.h"
 #include "game/screens/offers/AdOfferButton.h"
@@ -83,6 +86,9 @@ void MainCanvas::ShowElements(bool show) {
 }
 
 void MainCanvas::BindButtons() {
+    OpenOnClick<SettingPopup>(*settingButton);
+    OpenOnClick<DailyMissionPopup>(*dailyMissionButton);
+    OpenOnClick<StageWorldMapPopup>(*stageButton);
     navigationButton->OnClickButton.Connect(*this, &MainCanvas::OnClickNavigationButton);
     vipNavigationButton->OnClickButton.Connect(*this, &MainCanvas::OnClickVipNavigationButton);
     OpenOnClick<ShopPopup>(*shopButton);

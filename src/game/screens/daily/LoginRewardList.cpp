@@ -1,0 +1,28 @@
+#include "game/screens/daily/LoginRewardList.h"
+
+#include "engine/scene/ComponentRegistry.h"
+#include "game/foundation/ResourceService.h"
+#include "game/foundation/Translation.h"
+#include "game/progression/RewardSystem.h"
+#include "game/widgets/IconTextElement.h"
+
+namespace velmora {
+
+VELMORA_COMPONENT(LoginRewardList);
+
+void LoginRewardList::SetRewards(std::span<const Reward> rewards) {
+    for (const auto& element : std::exchange(_rewardElements, {})) ResourceService::Destroy(element);
+    for (const Reward& reward : rewards) {
+        const RewardSystem::RewardInfo info = RewardSystem::GetRewardInfo(reward);
+        const auto element = ResourceService::Instantiate<IconTextElement>(rewardElementPrefab, *this);
+        element->SetIcon(info.Icon);
+        element->SetText(info.AmountText.empty() ? Translation::GetText(info.NameText) : info.AmountText);
+        _rewardElements.push_back(element);
+    }
+}
+
+void LoginRewardList::ShowLabels(bool areShown) const {
+    for (const auto& element : _rewardElements) element->Label().Object().SetActive(areShown);
+}
+
+} // namespace velmora

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/scene/Asset.h"
+#include "engine/scene/Component.h"
+#include "game/tables/Reward.h"
+
+#include <span>
+
+namespace velmora {
+
+class IconTextElement;
+class Template;
+
+/// A row of rewards, each an icon with its amount, or with its name when it has no amount.
+class LoginRewardList final : public Component {
+public:
+    void SetRewards(std::span<const Reward> rewards);
+    void ShowLabels(bool areShown) const;
+
+private:
+    Asset<Template> rewardElementPrefab;
+
+    std::vector<Ref<IconTextElement>> _rewardElements;
+
+    BOOST_DESCRIBE_CLASS(LoginRewardList, (Component), (), (), (rewardElementPrefab))
+};
+
+} // namespace velmora

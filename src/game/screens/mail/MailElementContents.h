@@ -1,0 +1,33 @@
+#pragma once
+
+#include "game/services/Packets.h"
+#include "game/widgets/ElementGroupBehavior.h"
+
+namespace velmora {
+
+class CommonButton;
+class RewardsHorizontalGroup;
+class Text;
+class TranslationText;
+
+/// The row of one mail. Its button opens the mail.
+class MailElementContents final : public ElementBehavior<MailData> {
+public:
+    void Refresh(const MailData& mail) override;
+    void UpdateExpirationTimeText();
+
+private:
+    void OnWake() override;
+
+    Ref<TranslationText> title;
+    Ref<Text> expirationTimesLeftText;
+    Ref<CommonButton> openButton;
+    Ref<RewardsHorizontalGroup> rewardsGroup;
+
+    MailData _mail;
+
+    BOOST_DESCRIBE_CLASS(MailElementContents, (ElementBehavior<MailData>), (), (),
+                         (title, expirationTimesLeftText, openButton, rewardsGroup))
+};
+
+} // namespace velmora

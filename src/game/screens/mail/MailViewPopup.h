@@ -1,0 +1,42 @@
+#pragma once
+
+#include "game/services/Packets.h"
+#include "game/widgets/PopupBase.h"
+
+namespace velmora {
+
+class CommonButton;
+class RewardsHorizontalGroup;
+class ScrollView;
+class Text;
+class TranslationText;
+
+/// One mail in full. Its button removes the mail at the back end, and grants the attachments that come back.
+class MailViewPopup final : public PopupBase {
+public:
+    static constexpr PathAttribute::Of<MailViewPopup> Path{PopupFolder};
+
+    void Init(MailData mail);
+
+private:
+    void OnUpdate() override;
+
+    void OnClickRemoveButton();
+
+    Ref<TranslationText> title;
+    Ref<TranslationText> message;
+    Ref<Text> expirationTimesLeftText;
+    Ref<SceneObject> expirationGroup;
+    Ref<RewardsHorizontalGroup> rewardsGroup;
+    Ref<CommonButton> removeButton;
+    Ref<TranslationText> removeButtonText;
+    Ref<ScrollView> messageScroll;
+
+    MailData _mail{.ExpirationTimeMs = -1};
+
+    BOOST_DESCRIBE_CLASS(MailViewPopup, (PopupBase), (), (),
+                         (title, message, expirationTimesLeftText, expirationGroup, rewardsGroup, removeButton,
+                          removeButtonText, messageScroll))
+};
+
+} // namespace velmora

@@ -1,0 +1,27 @@
+#include "game/foundation/CommonUtils.h"
+#include "game/foundation/ServerTime.h"
+#include "game/screens/mail/MailBoxPopup.h"
+#include "game/screens/mail/MailViewPopup.h"
+#include "game/screens/settings/LanguagePopup.h"
+#include "game/screens/settings/SettingPopup.h"
+#include "game/screens/settings/TermsAndPrivacyPopup.h"
+#include "game/services/MailManager.h"
+#include "playtest/gallery/Gallery.h"
+
+namespace velmora {
+
+VELMORA_GALLERY(Settings) {
+    gallery.ShootPopup<SettingPopup>();
+    gallery.ShootPopup<LanguagePopup>();
+    gallery.ShootPopup<TermsAndPrivacyPopup>();
+    gallery.ShootPopup<MailBoxPopup>();
+
+    MailData mail = MailManager::Instance().Mails().at(0);
+    mail.ExpirationTimeMs = TimeUtil::DateTimeToJSMilliSeconds(ServerTime::Now().AddDays(3));
+    gallery.ShootPopup<MailViewPopup>([&](MailViewPopup& popup) { popup.Init(mail); });
+
+    MailManager::Instance().RemoveMail(mail.MailId, [](bool, const auto&) {});
+    gallery.ShootPopup<MailBoxPopup>({}, "-empty");
+}
+
+} // namespace velmora
