@@ -10,12 +10,12 @@
 #include "game/hotel/money/UnlockFoothold.h"
 #include "game/hotel/units/VipUnit.h"
 #include "game/progression/Features.h"
-#include "game/progression/UnlockConditionSystem.h"
 #include "game/progression/RewardSystem.h"
+#include "game/progression/UnlockConditionSystem.h"
+#include "game/save/UserData.h"
 #include "game/screens/daily/DailyRewardPopup.h"
 #include "game/screens/daily/DailyTotalRewardPopup.h"
 #include "game/screens/idle/IdleRewardsPopup.h"
-#include "game/save/UserData.h"
 #include "game/screens/main/MainCanvas.h"
 #include "game/screens/offers/AdOfferButton.h"
 #include "game/screens/offers/VipInvitePopup.h"
@@ -181,8 +181,8 @@ Routine Stage::DailyRewardsCheckRoutine() {
     co_await WaitWhile(PopupManager::IsAnyOpenPopup);
 
     const LoginDays days = quests.GetLoginDays();
-    PopupManager::Open<DailyRewardPopup>().Init(days.Continuous, days.Total,
-                                                RewardSystem::GetUnwrappedBundle(quests.GetTotalDailyReward(days.Total)));
+    PopupManager::Open<DailyRewardPopup>().Init(
+        days.Continuous, days.Total, RewardSystem::GetUnwrappedBundle(quests.GetTotalDailyReward(days.Total)));
     // A midnight before the reward is collected must not offer it a second time.
     co_await WaitWhile(
         [] { return PopupManager::IsOpen<DailyRewardPopup>() || PopupManager::IsOpen<DailyTotalRewardPopup>(); });

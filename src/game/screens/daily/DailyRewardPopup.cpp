@@ -81,8 +81,8 @@ void DailyRewardPopup::OnClosed() {
     // The day counts as collected only together with its milestone, which a game that ends in between would lose.
     auto& milestone = PopupManager::Open<DailyTotalRewardPopup>();
     milestone.Init(_totalDays, _totalRewards);
-    milestone.OnClose.Connect(milestone,
-                              [rewards = _rewards, getDouble = GetsDouble()] { ReceiveDailyRewards(rewards, getDouble); });
+    milestone.OnClose.Connect(
+        milestone, [rewards = _rewards, getDouble = GetsDouble()] { ReceiveDailyRewards(rewards, getDouble); });
 }
 
 void DailyRewardPopup::ReceiveDailyRewards(std::span<const Reward> rewards, bool getDouble) {

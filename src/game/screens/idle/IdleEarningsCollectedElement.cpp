@@ -11,15 +11,15 @@
 #include "game/foundation/Translation.h"
 #include "game/progression/RewardSystem.h"
 #include "game/save/InterfaceExtends.h"
-#include "game/screens/shop/ShopPopup.h"
-#include "game/widgets/PopupManager.h"
 #include "game/save/UserData.h"
 #include "game/screens/offers/GemPriceText.h"
+#include "game/screens/shop/ShopPopup.h"
 #include "game/services/AdManager.h"
 #include "game/tables/AdsTable.h"
 #include "game/tables/CurrencyTable.h"
 #include "game/widgets/CommonButton.h"
 #include "game/widgets/LerpSlider.h"
+#include "game/widgets/PopupManager.h"
 
 namespace velmora {
 
@@ -59,7 +59,8 @@ void IdleEarningsCollectedElement::Init(std::string_view stageId, std::function<
     for (auto* purse : {&_stageData->GetFromStage<UserCurrencyData>(), &UserData::GetFromMain<UserCurrencyData>()})
         purse->OnChangeCurrency.Connect(*this, &IdleEarningsCollectedElement::UpdateIdleEarnings);
 
-    for (const auto& image : moneyDecoImages) image->SetSprite(InterfaceExtends::LoadIconSprite(CashRow(), {}, stageId));
+    for (const auto& image : moneyDecoImages)
+        image->SetSprite(InterfaceExtends::LoadIconSprite(CashRow(), {}, stageId));
     idleEarningsPerHourIcon->SetSprite(MoneyOutlineIcon(stageId));
     idleRewardGemPriceText->SetPrice(AdsTable::Instance().GetDataById(Consts::CommonBonusAdName).Price);
     UpdateIdleEarnings();
@@ -110,11 +111,12 @@ void IdleEarningsCollectedElement::OnClickIdleRewardWatchAdButton() {
     if (!HasAnythingToCollect()) return;
 
     SetReceiveButtonsEnabled(false);
-    AdManager::Instance()->ShowRewardedAd(Consts::CommonBonusAdName, "idle_earnings", [self = Ref(*this)](bool isEarned) {
-        if (!self) return;
-        self->SetReceiveButtonsEnabled(true);
-        if (isEarned) self->ClaimIdleEarnings();
-    });
+    AdManager::Instance()->ShowRewardedAd(Consts::CommonBonusAdName, "idle_earnings",
+                                          [self = Ref(*this)](bool isEarned) {
+                                              if (!self) return;
+                                              self->SetReceiveButtonsEnabled(true);
+                                              if (isEarned) self->ClaimIdleEarnings();
+                                          });
 }
 
 void IdleEarningsCollectedElement::SetReceiveButtonsEnabled(bool areEnabled) const {

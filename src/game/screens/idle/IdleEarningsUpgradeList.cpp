@@ -20,7 +20,8 @@ void IdleEarningsUpgradeList::UpdateIdleEarningsUpgrades() {
     if (_leavingRowCount > 0) return;
 
     auto upgrades = IdleEarningsUpgradeTable::Instance().GetDatasByStageId(_stageData->StageId());
-    std::erase_if(upgrades, [&](const auto* row) { return ValueOf(_stageData->IdleEarningsUpgraded(), row->UpgradeName); });
+    std::erase_if(upgrades,
+                  [&](const auto* row) { return ValueOf(_stageData->IdleEarningsUpgraded(), row->UpgradeName); });
     std::ranges::stable_sort(upgrades, {}, &IdleEarningsUpgradeRow::Price);
     if (std::ssize(upgrades) > Consts::IdleUpgradeShowMaxCount) upgrades.resize(Consts::IdleUpgradeShowMaxCount);
 

@@ -24,7 +24,8 @@ bool IsKnown(const Reward& reward) {
     if (CurrencyType type{}; reward.ItemType == ItemType::Currency)
         return boost::describe::enum_from_string(reward.ItemId.c_str(), type);
     if (reward.ItemType == ItemType::Etc)
-        return reward.ItemId == Consts::ItemId_RemoveInterstitialAds || reward.ItemId == Consts::ItemId_MoveBoostNoLimit;
+        return reward.ItemId == Consts::ItemId_RemoveInterstitialAds ||
+               reward.ItemId == Consts::ItemId_MoveBoostNoLimit;
 
     try {
         RewardSystem::GetRewardInfo(reward);

@@ -29,7 +29,8 @@ void PrestigePopup::OnWake() {
 void PrestigePopup::Init(const std::string& stageId) {
     _stageData = UserData::Main().GetStageDataById(stageId);
     const int count = _stageData->PrestigeCount();
-    _rewards = RewardSystem::GetUnwrappedBundle(PrestigeTable::Instance().GetDataByStageIdAndLevel(stageId, count)->Reward);
+    _rewards =
+        RewardSystem::GetUnwrappedBundle(PrestigeTable::Instance().GetDataByStageIdAndLevel(stageId, count)->Reward);
 
     gradeStars.front()->SetStarsCount(count + 1);
     gradeStars.back()->SetStarsCount(count + 2);

@@ -45,7 +45,8 @@ void StageInfoPopup::Init(const std::string& stageId) {
     goButton->Object().SetActive(!isCurrent);
 
     currencyDisplayGroup->Show(stageId, {CurrencyType::Cash, CurrencyType::Gem, CurrencyType::FishToken});
-    prestigeRedDot->SetClassUnlockCondition(std::make_shared<UnlockCondition>(ConditionType::CanPrestige, Tag{}, "", stageId));
+    prestigeRedDot->SetClassUnlockCondition(
+        std::make_shared<UnlockCondition>(ConditionType::CanPrestige, Tag{}, "", stageId));
     idleEarningsCollected->Init(stageId);
     idleEarningsUpgrades->Init(*_stageData);
     Refresh();
@@ -76,7 +77,8 @@ void StageInfoPopup::RefreshPrestige() {
     prestigeMaxReachedText->SetActive(isAtMax);
     if (isAtMax) return;
 
-    const int required = PrestigeTable::Instance().GetDataByStageIdAndLevel(_stageData->StageId(), count)->RequiredLevel;
+    const int required =
+        PrestigeTable::Instance().GetDataByStageIdAndLevel(_stageData->StageId(), count)->RequiredLevel;
     prestigeButtonText->SetFormat(canPrestige ? "PrestigeLevel" : "RequiredLevel", required);
     prestigeReqLevelText->SetText(std::to_string(required));
 }

@@ -23,7 +23,8 @@ void LanguagePopup::OnWake() {
 void LanguagePopup::AddButton(Translation::ISOCode language) {
     const auto button = ResourceService::Instantiate<CommonButton>(languageButtonTemplate, elementRoot);
     button->Object().SetName(FormatValue(language));
-    button->GetComponentInChildren<Text>(Inactive::Include)->SetText(Translation::GetLocalLanguageTextByISOCode(language));
+    button->GetComponentInChildren<Text>(Inactive::Include)
+        ->SetText(Translation::GetLocalLanguageTextByISOCode(language));
     button->SetOnClickAction([this, language] { OnClickLanguageButton.Emit(language); });
     _buttons.emplace_back(language, button->GetComponent<ButtonTheme>());
 }
