@@ -12,6 +12,7 @@
 #include "game/services/AdManager.h"
 #include "game/services/AnalyticsEventListener.h"
 #include "game/stage/AutoStageWallBuilder.h"
+#include "game/tutorial/TutorialManager.h"
 
 namespace velmora {
 
@@ -84,6 +85,7 @@ Routine Stage::StartUpRoutine() {
     UpdateAvatars();
     co_await LevelUpPendingRoomCheckRoutine();
 
+    if (const auto tutorial = TutorialManager::Instance()) tutorial->InitAndPlayTutorialSequence();
     StartVipVisits();
     // The day may have changed between two stages, or the game have ended before the day's reward was collected.
     if (Features::AreSecondFeaturesOpen()) CheckDailyMission();

@@ -8,6 +8,7 @@
 #include "engine/render/Camera.h"
 #include "game/flow/GameManager.h"
 #include "game/foundation/Translation.h"
+#include "game/tutorial/TutorialManager.h"
 
 namespace velmora {
 namespace {
@@ -45,6 +46,11 @@ void GameTest::BootGame() {
 void GameTest::BootWithoutHotel() {
     BootGame();
     GetWorld().LoadScene("Prefabs/Common/UI/PopupCanvas");
+}
+
+void GameTest::BootPastTutorial() {
+    BootGame();
+    TutorialManager::Instance()->ForceCompleteAllTutorials();
 }
 
 void GameTest::RestartGame() {

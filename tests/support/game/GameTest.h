@@ -19,6 +19,9 @@ protected:
     /// Boots, and then leaves only the services and an empty popup layer, so that nothing happens by itself.
     void BootWithoutHotel();
 
+    /// Boots as a player who has been through the whole tutorial.
+    void BootPastTutorial();
+
     /// Quits, starts again and boots.
     void RestartGame();
 
