@@ -108,7 +108,8 @@ Routine ContinueReception(TutorialTool& tool) {
     const auto stack = Find<BillStack>("BillStack_0");
     const auto pad = Find<UnlockFoothold>("SecondRoomUnlockFoothold");
     const auto isShortOfCash = [&] {
-        return pad->IsUnlockable() && UserData::GetCurrencyProvider(CurrencyType::Cash).GetAmount() < pad->RemainingPrice();
+        return pad->IsUnlockable() &&
+               UserData::GetCurrencyProvider(CurrencyType::Cash).GetAmount() < pad->RemainingPrice();
     };
 
     for (; pad->IsUnlockable() && !HasReceivedGuest(*room); co_await NextFrame()) PointAtWorkFor(tool, *room);
@@ -141,7 +142,9 @@ Routine FirstToilet(TutorialTool& tool) {
     const auto room = Find<StockFacilityRoom>("FirstToiletRoom");
     const auto rack = Find<StockItemRack>("ToiletPaperRack");
     const auto hands = Find<CarrySlot>("Player");
-    const auto areAllEmpty = [&] { return std::ranges::all_of(room->Facilities(), [](const auto& toilet) { return toilet->IsOutOfStock(); }); };
+    const auto areAllEmpty = [&] {
+        return std::ranges::all_of(room->Facilities(), [](const auto& toilet) { return toilet->IsOutOfStock(); });
+    };
     if (!areAllEmpty()) co_return;
 
     std::vector<Ref<Transform>> toilets;

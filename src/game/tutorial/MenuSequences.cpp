@@ -33,7 +33,8 @@ Routine Shop(TutorialTool& tool) {
     if (!shop) co_return;
     co_await shop->ScrollToCategory(ShopCategory::Daily);
 
-    const auto& products = shop->GetShopGridLayoutByCategory(ShopCategory::Daily)->ShopGridElementGroup->ElementBehaviors();
+    const auto& products =
+        shop->GetShopGridLayoutByCategory(ShopCategory::Daily)->ShopGridElementGroup->ElementBehaviors();
     if (products.empty()) co_return;
     // Once the free take is gone, the same press would make the player watch an ad.
     if (UserData::GetFromMain<UserProfileData>().HasDailyFreeRewardCount(products.back()->Object().Name()))

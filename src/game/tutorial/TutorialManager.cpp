@@ -14,9 +14,15 @@ namespace velmora {
 namespace {
 
 constexpr std::array AllSequences{
-    &TutoSequenceFirstRoomReception, &TutoSequenceFirstClean, &TutoSequenceUnlockSecondRoom,
-    &TutoSequenceContinueReception, &TutoSequenceFirstToilet, &TutoSequenceShop,
-    &TutoSequenceAbility, &TutoSequenceFirstArea, &TutoSequenceDailyMission,
+    &TutoSequenceFirstRoomReception,
+    &TutoSequenceFirstClean,
+    &TutoSequenceUnlockSecondRoom,
+    &TutoSequenceContinueReception,
+    &TutoSequenceFirstToilet,
+    &TutoSequenceShop,
+    &TutoSequenceAbility,
+    &TutoSequenceFirstArea,
+    &TutoSequenceDailyMission,
 };
 
 } // namespace
