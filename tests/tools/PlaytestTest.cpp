@@ -2,10 +2,13 @@
 
 #include "engine/path/PathFollower.h"
 #include "game/hotel/facilities/FacilityRoom.h"
+#include "game/hotel/money/Bill.h"
 #include "game/hotel/money/BillStack.h"
 #include "game/hotel/staff/CleanerUnit.h"
 #include "game/save/UserData.h"
+#include "game/stage/Stage.h"
 #include "game/tables/FootholdTable.h"
+#include "game/tutorial/TutorialManager.h"
 #include "game/widgets/Joystick.h"
 #include "playtest/Hotel.h"
 #include "support/game/GameTest.h"
@@ -21,9 +24,15 @@ protected:
         UserStageData& hotel = UserData::Main().CurrentStage();
         for (const FootholdRow* pad : FootholdTable::Instance().GetDatasByStageId(hotel.StageId()))
             hotel.GetUnlockFootholdDataById(pad->FootholdId).PayToFoothold(pad->Price);
+        // A standing player never follows the lessons, which would keep the joystick off.
+        if (!idler.PlayUntilInHotel()) throw std::runtime_error("The hotel did not open");
+        TutorialManager::Instance()->ForceCompleteAllTutorials();
     }
 
+    /// Tips that lie on the floor for the player are left out: a player who stands still lets them pile up.
     static int CountObjects(const SceneObject& top) {
+        const Ref<Bill> bill = top.GetComponent<Bill>();
+        if (bill && bill->IsCollectable() && top.Parent() && top.Parent()->GetComponent<Stage>()) return 0;
         int count = 1;
         for (const SceneObject& child : top.Children()) count += CountObjects(child);
         return count;
@@ -57,7 +66,6 @@ TEST_F(PlaytestLongTest, AFullyStaffedHotelRunsByItselfForHalfAnHour) {
 
 TEST_F(PlaytestTest, AWorkerWhoCannotGetOnIsStuck) {
     StartFinishedHotel();
-    ASSERT_TRUE(idler.PlayUntilInHotel());
     Hotel::Hired<CleanerUnit>().front()->GetPathFollower().SetEnabled(false);
     EXPECT_FALSE(idler.PlayFor(5 * 60));
     EXPECT_FALSE(idler.Finish(true).IsPassed());

@@ -3,6 +3,7 @@
 #include "engine/scene/World.h"
 #include "game/save/UserData.h"
 #include "game/screens/ability/AbilityPopup.h"
+#include "game/screens/daily/LoginRewardPopup.h"
 #include "game/screens/level_up/RoomLevelUpPopup.h"
 #include "game/screens/level_up/StageLevelUpPopup.h"
 #include "game/screens/main/MainCanvas.h"
@@ -53,6 +54,7 @@ bool Is(const PopupBase& popup) {
 bool Use(Hand& hand, const PopupBase& popup) {
     if (Is<RoomLevelUpPopup>(popup)) return TapOn(hand, popup, "NormalA/Select");
     if (Is<StageLevelUpPopup>(popup)) return TapOn(hand, popup, "Claim");
+    if (dynamic_cast<const LoginRewardPopup*>(&popup)) return TapOn(hand, popup, "Claim");
     if (Is<AbilityPopup>(popup)) return CanBuyAbility() && TapOn(hand, popup, "AbilityLevelUpButton");
     if (dynamic_cast<const MessagePopup*>(&popup)) return TapOn(hand, popup, "Cancel") || TapOn(hand, popup, "Ok");
     return false;
