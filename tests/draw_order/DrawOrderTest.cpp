@@ -85,6 +85,20 @@ TEST_F(DrawOrderTest, BothSortersFindTheSameRelations) {
     }
 }
 
+TEST_F(DrawOrderTest, ACrowdedFrameKeepsEveryPair) {
+    // Boxes a twentieth of a tile apart along one axis: each is related to about twenty others.
+    constexpr int Count = 60;
+    for (int i = 0; i < Count; ++i) AddBox({0.05F * static_cast<float>(i), 0});
+    Sort(IsometricSorterType::Default);
+    const auto reference = Relations();
+    Sort();
+    EXPECT_TRUE(Relations() == reference);
+
+    std::size_t pairs = 0;
+    for (const IsometricObject* box : boxes) pairs += box->Fronts.size();
+    EXPECT_GT(pairs, 10U * Count);
+}
+
 TEST_F(DrawOrderTest, UnrelatedRootsFollowEachSortersOwnRule) {
     const IsometricObject& first = AddBox({0, 0});
     const IsometricObject& second = AddBox({9, 0});
@@ -131,23 +145,49 @@ children:
     SpriteRenderer: { sprite: "IngameAtlas[counter_Stage_001]" }
     IsometricObject: { extends: [4.6, 0.75], height: 0.4, centered: true }
     IsometricSpriteRenderer:
-  - each: [[-2, -1.6], [0, -1.6], [2, -1.6], [-1.5, 0], [0.3, 0], [2, 0], [-2, 1.6], [1.5, 1.6], [-2.6, 0.9], [2.6, -0.9]]
+  - each: [[-2, -1.6], [0, -1.6], [2, -1.6], [-1.5, 0], [2, 0], [-2, 1.6], [1.5, 1.6], [-2.6, 0.9], [2.6, -0.9]]
     cell: $item
     SpriteRenderer: { sprite: "IngameAtlas[plant_Stage_001]" }
     IsometricObject: { extends: 0.4, height: 0.7, centered: true }
     IsometricSpriteRenderer:
+  - name: Figure
+    SortingGroup:
+    IsometricObject: { extends: 0.25, height: 0.7, centered: true }
+    IsometricSortingGroup:
+    children:
+      - { position: [0, 0.01], SpriteRenderer: { sprite: "IngameAtlas[CatShadow]", order: -1 } }
+      - { position: [0.11, 0.11], SpriteRenderer: { sprite: "IngameAtlas[Tail_Cat_Ginger]", order: 0 } }
+      - { position: [-0.06, 0.09], SpriteRenderer: { sprite: "IngameAtlas[Leg_L_Cat_Ginger]", order: 5 } }
+      - { position: [0.065, 0.09], SpriteRenderer: { sprite: "IngameAtlas[Leg_R_Cat_Ginger]", order: 6 } }
+      - { position: [0, 0.09], SpriteRenderer: { sprite: "IngameAtlas[Body_Cat_Ginger]", order: 4 } }
+      - { position: [0, 0.09], SpriteRenderer: { sprite: "IngameAtlas[Belly_Cat_Ginger]", order: 9 } }
+      - { position: [0, 0.28], SpriteRenderer: { sprite: "IngameAtlas[Head_Cat_Ginger]", order: 11 } }
+      - { position: [-0.14, 0.55], SpriteRenderer: { sprite: "IngameAtlas[Ear_L_Cat_Ginger]", order: 12 } }
+      - { position: [0.135, 0.55], SpriteRenderer: { sprite: "IngameAtlas[Ear_R_Cat_Ginger]", order: 13 } }
+      - { position: [-0.05, 0.4], SpriteRenderer: { sprite: "IngameAtlas[Face_Cat_Ginger]", order: 14 } }
+      - { position: [-0.05, 0.42], SpriteRenderer: { sprite: "IngameAtlas[Eyes_Happy_Cat_Ginger]", order: 15 } }
+      - { position: [-0.095, 0.23], SpriteRenderer: { sprite: "IngameAtlas[Arm_L_Cat_Ginger]", order: 21 } }
+      - { position: [0.095, 0.23], SpriteRenderer: { sprite: "IngameAtlas[Arm_R_Cat_Ginger]", order: 23 } }
 )");
     GetWorld().SetScreenSize({800, 700});
-    Step();
-    Screenshot("DrawOrder");
 
     const IsometricObject& counter = *scene.Find("Counter")->GetComponent<IsometricObject>();
-    const IsometricObject& figure = AddBox({0, 0}, Vec2(0.25F), 0.7F);
+    const IsometricObject& figure = *scene.Find("Figure")->GetComponent<IsometricObject>();
     const auto walkTo = [&](Vec2 cell) {
-        // The small box grows from the bottom corner of its tile.
-        figure.GetTransform().SetPosition(CellToPlane(cell + 0.375F));
+        figure.GetTransform().SetPosition(CellToPlane(cell));
         Step();
     };
+    // In front of the near counter, between the two, behind the far one, and past both ends of the near one.
+    const std::pair<Vec2, const char*> stops[] = {{{0.6F, -1.45F}, "Front"},
+                                                  {{-0.4F, -0.1F}, "Between"},
+                                                  {{0.4F, 1.45F}, "Behind"},
+                                                  {{-2.6F, -0.9F}, "LeftEnd"},
+                                                  {{2.6F, 0}, "RightEnd"}};
+    for (const auto& [cell, name] : stops) {
+        walkTo(cell);
+        Screenshot(std::string("DrawOrder") + name);
+    }
+
     for (float x = -2.2F; x < 2.2F; x += 0.1F) {
         walkTo({x, -1.45F});
         EXPECT_GT(figure.Order(), counter.Order()) << x;
