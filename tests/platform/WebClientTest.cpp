@@ -4,6 +4,9 @@
 #include "support/Test.h"
 
 #include <httplib.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 namespace velmora {
 namespace {
@@ -80,6 +83,43 @@ TEST_F(WebClientTest, TellsTheKindsOfFailureApart) {
     EXPECT_EQ(Post(client, Url("/slow"), 300ms).result, HttpResult::ConnectionError);
     EXPECT_EQ(Post(client, Url("/endless")).result, HttpResult::DataProcessingError);
     EXPECT_EQ(Post(client, "file://" + certificate).result, HttpResult::ConnectionError);
+}
+
+/// Answers every connection with bytes that are neither TLS nor HTTP, then hangs up.
+class GarbageServer {
+public:
+    GarbageServer() : _socket(socket(AF_INET, SOCK_STREAM, 0)) {
+        sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+        socklen_t size = sizeof(address);
+        bind(_socket, reinterpret_cast<sockaddr*>(&address), size);
+        listen(_socket, 1);
+        getsockname(_socket, reinterpret_cast<sockaddr*>(&address), &size);
+        port = ntohs(address.sin_port);
+        _thread = std::jthread([this] {
+            const int connection = accept(_socket, nullptr, nullptr);
+            if (connection < 0) return;
+            const std::string garbage(4096, '\x17');
+            (void)!write(connection, garbage.data(), garbage.size());
+            close(connection);
+        });
+    }
+
+    ~GarbageServer() {
+        shutdown(_socket, SHUT_RDWR);
+        close(_socket);
+    }
+
+    int port = 0;
+
+private:
+    int _socket;
+    std::jthread _thread;
+};
+
+TEST_F(WebClientTest, TakesGarbageForAFailedConnection) {
+    const GarbageServer server;
+    WebClient client(certificate);
+    EXPECT_EQ(Post(client, fmt::format("https://127.0.0.1:{}/echo", server.port)).result, HttpResult::ConnectionError);
 }
 
 TEST_F(WebClientTest, RefusesAnUntrustedCertificate) {

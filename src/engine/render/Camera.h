@@ -20,6 +20,7 @@ public:
     void SetDepth(int newDepth) { depth = newDepth; }
     /// None when the camera draws over what is there.
     const std::optional<Color>& Background() const { return background; }
+    void SetBackground(std::optional<Color> color) { background = color; }
     bool Sees(Layer layer) const { return std::ranges::find(layers, layer) != layers.end(); }
     void SetLayers(std::vector<Layer> seen) { layers = std::move(seen); }
 
