@@ -6,6 +6,7 @@
 #include <openssl/evp.h>
 #include <openssl/rand.h>
 
+#include <climits>
 #include <memory>
 #include <stdexcept>
 
@@ -44,20 +45,31 @@ std::string Transform(Direction direction, std::string_view vector, std::string_
     return output;
 }
 
+std::string RandomBytes(std::size_t count) {
+    std::string bytes(count, '\0');
+    if (RAND_bytes(reinterpret_cast<unsigned char*>(bytes.data()), static_cast<int>(count)) != 1)
+        throw std::runtime_error("The system has no random bytes to give");
+    return bytes;
+}
+
 } // namespace
 
 std::string Encrypt(std::string_view plainText) {
     if (plainText.empty()) throw std::invalid_argument("plainText is empty");
 
-    std::string vector(BlockSize, '\0');
-    if (RAND_bytes(reinterpret_cast<unsigned char*>(vector.data()), BlockSize) != 1)
-        throw std::runtime_error("The system has no random bytes to give");
+    const std::string vector = RandomBytes(BlockSize);
     return vector + Transform(Direction::Encrypt, vector, plainText);
 }
 
 std::string Decrypt(std::string_view cipherData) {
     if (cipherData.size() < BlockSize) throw std::invalid_argument("Invalid cipherData");
     return Transform(Direction::Decrypt, cipherData.substr(0, BlockSize), cipherData.substr(BlockSize));
+}
+
+std::string GenerateBase64AESKey(int keySizeInBits) {
+    if (keySizeInBits != 128 && keySizeInBits != 192 && keySizeInBits != 256)
+        throw std::invalid_argument("AES 키 길이는 128, 192, 256 중 하나여야 합니다.");
+    return Base64::Encode(RandomBytes(keySizeInBits / CHAR_BIT));
 }
 
 } // namespace velmora::AESUtils

@@ -12,4 +12,7 @@ std::string Encrypt(std::string_view plainText);
 /// Throws when the blob is too short or was not made with this key.
 std::string Decrypt(std::string_view cipherData);
 
+/// A new random key of 128, 192 or 256 bits in Base64, such as the save key setting takes. Throws for other sizes.
+std::string GenerateBase64AESKey(int keySizeInBits);
+
 } // namespace velmora::AESUtils

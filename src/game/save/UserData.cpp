@@ -113,6 +113,15 @@ void StartAnew() {
     StartSaving();
 }
 
+void ResetData() {
+    MakeCurrent(NewPlayer());
+    SaveData();
+}
+
+void LogData(std::string_view bytes) {
+    Log::Info("UserData: {}", UserDataConverter::WriteJson(*GetUserDataFromBytes(bytes)));
+}
+
 void SaveData() {
     State& state = Current();
     // Whoever touches the save before it has loaded, or after it has failed to, must not write a new player over it.

@@ -50,6 +50,12 @@ bool TryLoadBackup();
 /// Starts a new player, and keeps the unreadable files under other names.
 void StartAnew();
 
+/// Replaces the player by a new one and writes it, for developers. Nothing is kept.
+void ResetData();
+
+/// Logs the document of a save text, for developers.
+void LogData(std::string_view bytes);
+
 /// Writes the save now. A failure is logged and leaves the previous save whole.
 void SaveData();
 void SaveIfDirty();

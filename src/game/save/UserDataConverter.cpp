@@ -19,6 +19,9 @@ using Json = nlohmann::ordered_json;
 /// Far more than a save needs. Copying a parsed value recurses, so an endless nesting would overflow the stack.
 constexpr int MaxDepth = 32;
 
+/// That of a player half-way through the game, so that the text seldom has to grow.
+constexpr std::size_t TypicalSaveSize = 32 << 10;
+
 template <class T>
 using Fields = describe::describe_members<T, describe::mod_any_access>;
 
@@ -41,49 +44,80 @@ void Require(bool condition, const char* expected) {
     if (!condition) throw SaveFormatError(fmt::format("expected {}", expected));
 }
 
-/// Keys are known to differ, which spares the search that inserting would make.
-void Append(Json& object, std::string key, Json value) {
-    object.get_ref<Json::object_t&>().emplace_back(std::move(key), std::move(value));
+// The writer puts the text together itself: a document built in memory first took most of the time of a save.
+
+/// Within the quotes as it stands: no escapes, and nothing that has to be checked as UTF-8.
+bool IsPlainText(std::string_view text) {
+    return std::ranges::all_of(text, [](unsigned char c) { return c >= ' ' && c < 0x80 && c != '"' && c != '\\'; });
 }
 
-/// A full object would copy all of its members in order to grow.
-Json ObjectWithRoomFor(std::size_t size) {
-    Json object = Json::object();
-    object.get_ref<Json::object_t&>().reserve(size);
-    return object;
+void WriteText(std::string_view text, std::string& out) {
+    if (!IsPlainText(text)) {
+        // The library escapes it, and replaces what is not UTF-8.
+        out += Json(std::string(text)).dump(-1, ' ', false, Json::error_handler_t::replace);
+        return;
+    }
+    out += '"';
+    out += text;
+    out += '"';
+}
+
+/// Puts the comma that comes before every member but the first, and the key.
+void BeginMember(std::string_view key, bool& isFirst, std::string& out) {
+    if (!std::exchange(isFirst, false)) out += ',';
+    WriteText(key, out);
+    out += ':';
 }
 
 template <class T>
-Json Write(const T& value) {
-    if constexpr (std::is_floating_point_v<T>) {
+void Write(const T& value, std::string& out) {
+    if constexpr (std::same_as<T, bool>) {
+        out += value ? "true" : "false";
+    } else if constexpr (std::is_floating_point_v<T>) {
         // JSON has no such number, and a save that held one would never load again.
         Require(std::isfinite(value), "a finite number");
-        return value;
+        out += Json(value).dump();
     } else if constexpr (std::is_integral_v<T>) {
-        return value;
+        fmt::format_to(std::back_inserter(out), "{}", value);
     } else if constexpr (std::is_enum_v<T>) {
-        return static_cast<int>(value);
+        fmt::format_to(std::back_inserter(out), "{}", static_cast<int>(value));
     } else if constexpr (std::same_as<T, std::string>) {
-        return value.empty() ? Json() : Json(value);
+        if (value.empty())
+            out += "null";
+        else
+            WriteText(value, out);
     } else if constexpr (TimeValue<T>) {
-        return value.ToString();
+        WriteText(value.ToString(), out);
     } else if constexpr (Owner<T>) {
-        return Write(*value);
+        Write(*value, out);
     } else if constexpr (Record<T>) {
-        return Write(value.Entity());
+        Write(value.Entity(), out);
     } else if constexpr (List<T>) {
-        Json array = Json::array();
-        for (const auto& element : value) array.push_back(Write(element));
-        return array;
+        out += '[';
+        for (bool isFirst = true; const auto& element : value) {
+            if (!std::exchange(isFirst, false)) out += ',';
+            Write(element, out);
+        }
+        out += ']';
     } else if constexpr (Map<T>) {
-        Json object = ObjectWithRoomFor(value.size());
-        for (const auto& [key, element] : value) Append(object, FormatValue(key), Write(element));
-        return object;
+        out += '{';
+        for (bool isFirst = true; const auto& [key, element] : value) {
+            BeginMember(FormatValue(key), isFirst, out);
+            Write(element, out);
+        }
+        out += '}';
     } else {
-        Json object = ObjectWithRoomFor(boost::mp11::mp_size<Fields<T>>::value);
-        mp_for_each<Fields<T>>([&](auto field) { Append(object, field.name, Write(value.*field.pointer)); });
-        if constexpr (std::same_as<T, RealTimeData>) Append(object, "Duration", Write(value.Duration()));
-        return object;
+        out += '{';
+        bool isFirst = true;
+        mp_for_each<Fields<T>>([&](auto field) {
+            BeginMember(field.name, isFirst, out);
+            Write(value.*field.pointer, out);
+        });
+        if constexpr (std::same_as<T, RealTimeData>) {
+            BeginMember("Duration", isFirst, out);
+            Write(value.Duration(), out);
+        }
+        out += '}';
     }
 }
 
@@ -228,7 +262,10 @@ void FillStageSummary(const Json& root, UserDataSummary& summary) {
 } // namespace
 
 std::string WriteJson(const UserMainData& mainData) {
-    return Write(mainData).dump(-1, ' ', false, Json::error_handler_t::replace);
+    std::string json;
+    json.reserve(TypicalSaveSize);
+    Write(mainData, json);
+    return json;
 }
 
 std::unique_ptr<UserMainData> ReadJson(std::string_view json) {

@@ -43,6 +43,20 @@ TEST_F(SaveFormatTest, TheOpensslCommandDecryptsASave) {
     EXPECT_EQ(Files::Read(TempFolder() / "json"), FullDocument());
 }
 
+TEST_F(SaveFormatTest, TheCipherRefusesShortBlobsAndMakesKeysOfTheThreeSizes) {
+    EXPECT_THAT([] { AESUtils::Decrypt(std::string(15, 'x')); },
+                testing::ThrowsMessage<std::invalid_argument>("Invalid cipherData"));
+    EXPECT_THROW(AESUtils::Encrypt(""), std::invalid_argument);
+
+    for (const int bits : {128, 192, 256}) {
+        const std::string key = AESUtils::GenerateBase64AESKey(bits);
+        EXPECT_EQ(Base64::Decode(key).size() * 8, bits);
+        EXPECT_NE(key, AESUtils::GenerateBase64AESKey(bits));
+    }
+    EXPECT_THROW(AESUtils::GenerateBase64AESKey(64), std::invalid_argument);
+    EXPECT_EQ(AESUtils::GenerateBase64AESKey(256).size(), BuildSettings::SaveKey.size());
+}
+
 TEST_F(SaveFormatTest, KeysMayBeMissingUnknownOrReordered) {
     const std::string json = "\xEF\xBB\xBF"
                              R"({

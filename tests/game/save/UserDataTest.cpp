@@ -89,6 +89,21 @@ TEST_F(UserDataTest, APlayerIsKeptFromStartToStart) {
     EXPECT_FALSE(Stage().IsNew());
 }
 
+TEST_F(UserDataTest, AResetWritesANewPlayerOnlyOverASaveThatWasRead) {
+    SaveGems(5);
+    const std::string pid = Profile().Pid();
+    UserData::ResetData();
+    EXPECT_EQ(Gems().GetAmount(), 0);
+    EXPECT_NE(Profile().Pid(), pid);
+    EXPECT_EQ(GemsIn(save), 0);
+
+    SaveGems(5);
+    Files::Write(save, "damaged");
+    EXPECT_ANY_THROW(Load());
+    UserData::ResetData();
+    EXPECT_EQ(Files::Read(save), "damaged");
+}
+
 TEST_F(UserDataTest, ChangesAreWrittenWhenDirtyAndBackedUpOnceAMinute) {
     Load();
     Gems().Earn(1);
