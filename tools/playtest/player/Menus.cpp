@@ -3,11 +3,16 @@
 #include "engine/scene/World.h"
 #include "game/save/UserData.h"
 #include "game/screens/ability/AbilityPopup.h"
+#include "game/screens/daily/DailyMissionPopup.h"
 #include "game/screens/daily/LoginRewardPopup.h"
 #include "game/screens/level_up/RoomLevelUpPopup.h"
 #include "game/screens/level_up/StageLevelUpPopup.h"
 #include "game/screens/main/MainCanvas.h"
+#include "game/screens/map/PrestigePopup.h"
+#include "game/screens/map/StageInfoPopup.h"
+#include "game/screens/map/StageWorldMapPopup.h"
 #include "game/tables/AbilityUpgradeTable.h"
+#include "game/tables/StageInfoTable.h"
 #include "game/widgets/MessagePopup.h"
 #include "game/widgets/PopupManager.h"
 #include "platform/desktop/overlays/Overlay.h"
@@ -45,6 +50,60 @@ bool CanBuyAbility() {
     return next && UserData::GetCurrencyProvider(CurrencyType::FishToken).GetAmount() >= next->Price;
 }
 
+bool HasMissionRewardToClaim() {
+    const auto& quests = UserData::GetFromMain<UserQuestData>();
+    const auto& missions = quests.DailyMissions();
+    const bool isAllDone = !missions.empty() && std::ranges::all_of(missions, [&](const auto& mission) {
+        return quests.IsMissionCompleted(mission.first);
+    });
+    return quests.HasAnyReceivableDailyMissionReward() || (isAllDone && !quests.TotalDailyMissionRewardReceived());
+}
+
+/// The newest hotel that is open: the one to play.
+std::string NewestStage() {
+    std::string newest;
+    for (const StageInfoRow& stage : StageInfoTable::Instance())
+        if (UserData::Main().IsStageUnlock(stage.Id)) newest = stage.Id;
+    return newest;
+}
+
+/// Empty when the player is in the newest hotel already.
+std::string HotelToTravelTo() {
+    const std::string newest = NewestStage();
+    return newest == UserData::Main().CurrentStageId() ? std::string() : newest;
+}
+
+/// An earlier hotel, left finished, that starts again with a lasting bonus and a gift. Empty when there is none.
+std::string HotelToPrestige() {
+    if (!HotelToTravelTo().empty()) return {};
+    for (const StageInfoRow& stage : StageInfoTable::Instance()) {
+        if (stage.Id == UserData::Main().CurrentStageId() || !UserData::Main().IsStageUnlock(stage.Id)) continue;
+        UserStageData& record = UserData::Main().GetStageDataById(stage.Id);
+        if (record.PrestigeCount() < Consts::MaxPrestigeCount &&
+            record.GetFromStage<UserStageLevelData>().PrestigeAvailable())
+            return stage.Id;
+    }
+    return {};
+}
+
+bool IsAnyTripDue() {
+    return !HotelToTravelTo().empty() || !HotelToPrestige().empty();
+}
+
+bool UseWorldMap(Hand& hand, const PopupBase& map) {
+    const std::string prestige = HotelToPrestige();
+    return TapOn(hand, map, prestige.empty() ? HotelToTravelTo() : prestige);
+}
+
+bool UseStageCard(Hand& hand, const StageInfoPopup& card) {
+    if (card.StageId() == HotelToPrestige()) return TapOn(hand, card, "Prestige");
+    return card.StageId() == HotelToTravelTo() && TapOn(hand, card, "Go");
+}
+
+bool UseMissions(Hand& hand, const PopupBase& missions) {
+    return TapOn(hand, missions, "Missions/Ready") || TapOn(hand, missions, "Total/Ready");
+}
+
 template <class Popup>
 bool Is(const PopupBase& popup) {
     return typeid(popup) == typeid(Popup);
@@ -56,6 +115,10 @@ bool Use(Hand& hand, const PopupBase& popup) {
     if (Is<StageLevelUpPopup>(popup)) return TapOn(hand, popup, "Claim");
     if (dynamic_cast<const LoginRewardPopup*>(&popup)) return TapOn(hand, popup, "Claim");
     if (Is<AbilityPopup>(popup)) return CanBuyAbility() && TapOn(hand, popup, "AbilityLevelUpButton");
+    if (Is<DailyMissionPopup>(popup)) return UseMissions(hand, popup);
+    if (Is<StageWorldMapPopup>(popup)) return UseWorldMap(hand, popup);
+    if (Is<StageInfoPopup>(popup)) return UseStageCard(hand, dynamic_cast<const StageInfoPopup&>(popup));
+    if (Is<PrestigePopup>(popup)) return TapOn(hand, popup, "Confirm");
     if (dynamic_cast<const MessagePopup*>(&popup)) return TapOn(hand, popup, "Cancel") || TapOn(hand, popup, "Ok");
     return false;
 }
@@ -76,6 +139,8 @@ bool Answer(Hand& hand) {
 
 bool OpenWhatIsDue(Hand& hand) {
     const MainCanvas& screen = *MainCanvas::Instance();
+    if (HasMissionRewardToClaim() && TapOn(hand, screen, "DailyMissionButton")) return true;
+    if (IsAnyTripDue() && TapOn(hand, screen, "StageButton")) return true;
     return CanBuyAbility() && TapOn(hand, screen, "AbilityButton");
 }
 

@@ -1,0 +1,148 @@
+#include "engine/canvas/Text.h"
+#include "game/foundation/CommonUtils.h"
+#include "game/foundation/ServerTime.h"
+#include "game/foundation/Translation.h"
+#include "game/progression/RewardSystem.h"
+#include "game/screens/ScreenTest.h"
+#include "game/screens/idle/IdleRewardsPopup.h"
+#include "game/screens/map/PrestigePopup.h"
+#include "game/screens/map/StageInfoPopup.h"
+#include "game/screens/map/StageWorldMapPopup.h"
+#include "game/tables/AdsTable.h"
+#include "game/tables/IdleEarningsUpgradeTable.h"
+#include "game/tables/PrestigeTable.h"
+
+namespace velmora {
+namespace {
+
+using enum CurrencyType;
+
+/// A player who has finished the first hotel and opened the second.
+class StagePopups : public ScreenTest {
+protected:
+    StagePopups() {
+        StartAfterPad("");
+        UserData::Main().UnlockStage(Consts::SecondStageId);
+        auto& level = FirstStage().GetFromStage<UserStageLevelData>();
+        while (level.Level() < RequiredLevel()) level.AddExp(ExpStep);
+        BootToHotel();
+        DismissPopups();
+    }
+
+    static constexpr int ExpStep = 10;
+
+    static UserStageData& FirstStage() { return UserData::Main().GetStageDataById(Consts::DefaultStageId); }
+    static int RequiredLevel() {
+        return PrestigeTable::Instance().GetDataByStageIdAndLevel(Consts::DefaultStageId, 0)->RequiredLevel;
+    }
+    static std::int64_t CashOf(std::string_view stageId) {
+        return UserData::GetCurrencyProvider(Cash, std::string(stageId)).GetAmount();
+    }
+
+    void OpenCardOf(std::string_view stageId) {
+        TapOn("StageButton");
+        ASSERT_TRUE(RunUntil([&] { return IsOpen<StageWorldMapPopup>(); }));
+        TapOn(fmt::format("StageWorldMapPopup/{}", stageId));
+        ASSERT_TRUE(RunUntil([&] { return IsOpen<StageInfoPopup>(); }));
+        RunFor(0.5);
+    }
+
+    std::string TextAt(std::string_view path) { return FindShown(path)->GetComponent<Text>()->String(); }
+
+    void WaitForTheHotel() {
+        ASSERT_TRUE(RunUntil([&] { return static_cast<bool>(FindShown("LoadingPanel")); }));
+        ASSERT_TRUE(RunUntil([&] { return !FindShown("LoadingPanel"); }));
+    }
+};
+
+TEST_F(StagePopups, IdleEarningsAfterADayAwayArePaidOnceForGemsAndNotForACancelledAd) {
+    options.utcNow = ServerTime::Now().AddDays(1);
+    RestartGame();
+    ASSERT_TRUE(RunUntil([&] { return IsOpen<IdleRewardsPopup>(); }, 20));
+    const auto stored = static_cast<std::int64_t>(FirstStage().SavedIdleEarnings());
+    ASSERT_GE(stored, Consts::IdleEarningDisplayPopupAmountFrom);
+
+    const std::int64_t cash = CashOf(Consts::DefaultStageId);
+    TapOn("IdleRewardsPopup/AdButton");
+    TapOn("RewardedAd/Close");
+    RunFor(1);
+    EXPECT_EQ(CashOf(Consts::DefaultStageId), cash);
+    ASSERT_TRUE(IsOpen<IdleRewardsPopup>());
+
+    const int price = AdsTable::Instance().GetDataById("Ads_Bonus").Price;
+    Give(Gem, price - Owned(Gem));
+    DoubleTapOn("IdleRewardsPopup/GemButton");
+    ASSERT_TRUE(RunUntil([&] { return !IsOpen<IdleRewardsPopup>(); }));
+    EXPECT_EQ(Owned(Gem), 0);
+    // What was stored when the popup opened, and what little came in while it was open.
+    EXPECT_GE(CashOf(Consts::DefaultStageId) - cash, stored);
+    EXPECT_LT(CashOf(Consts::DefaultStageId) - cash, stored + stored / 100 + 10);
+    EXPECT_LT(FirstStage().SavedIdleEarnings(), 1);
+    ExpectSettled();
+}
+
+TEST_F(StagePopups, APrestigeFromTheMapPaysOnceAndReloadsTheHotel) {
+    const auto rewards = RewardSystem::GetUnwrappedBundle(
+        PrestigeTable::Instance().GetDataByStageIdAndLevel(Consts::DefaultStageId, 0)->Reward);
+    std::int64_t cashReward = 0;
+    std::int64_t tokenReward = 0;
+    for (const Reward& reward : rewards) (reward.ItemId == "Cash" ? cashReward : tokenReward) += reward.ItemAmount;
+    const std::int64_t cash = CashOf(Consts::DefaultStageId);
+    const std::int64_t tokens = Owned(FishToken);
+
+    OpenCardOf(Consts::DefaultStageId);
+    EXPECT_TRUE(FindShown("StageInfoPopup/Here"));
+    EXPECT_FALSE(FindShown("StageInfoPopup/Go"));
+    TapOn("StageInfoPopup/Prestige");
+    ASSERT_TRUE(RunUntil([&] { return IsOpen<PrestigePopup>(); }));
+    EXPECT_EQ(TextAt("PrestigePopup/Cash/Text"), CommonExtends::GetLetterFormattedNumber(cashReward));
+
+    DoubleTapOn("PrestigePopup/Confirm");
+    WaitForTheHotel();
+    EXPECT_EQ(FirstStage().PrestigeCount(), 1);
+    EXPECT_EQ(UserData::Main().CurrentStageId(), Consts::DefaultStageId);
+    EXPECT_EQ(CashOf(Consts::DefaultStageId), cash + cashReward);
+    EXPECT_EQ(Owned(FishToken), tokens + tokenReward);
+    EXPECT_FALSE(FirstStage().GetFromStage<UserStageLevelData>().PrestigeAvailable());
+    ExpectSettled();
+}
+
+TEST_F(StagePopups, AnIdleEarningsUpgradeIsPaidOnceOnADoubleTapAndTheNextOneTakesItsPlace) {
+    auto upgrades = IdleEarningsUpgradeTable::Instance().GetDatasByStageId(Consts::DefaultStageId);
+    std::ranges::stable_sort(upgrades, {}, &IdleEarningsUpgradeRow::Price);
+    ASSERT_GE(upgrades.size(), 3U);
+    Give(FishToken, 2 * upgrades[0]->Price - Owned(FishToken));
+
+    OpenCardOf(Consts::DefaultStageId);
+    DoubleTapOn("StageInfoPopup/Upgrades/Buy");
+    RunFor(1.5);
+    EXPECT_EQ(Owned(FishToken), upgrades[0]->Price);
+    EXPECT_TRUE(ValueOf(FirstStage().IdleEarningsUpgraded(), upgrades[0]->UpgradeName));
+    EXPECT_FALSE(ValueOf(FirstStage().IdleEarningsUpgraded(), upgrades[1]->UpgradeName));
+    std::vector<std::string> shown;
+    for (const SceneObject& row : FindShown("StageInfoPopup/Upgrades")->Children())
+        if (row.IsActive()) shown.push_back(row.Find("Title")->GetComponent<Text>()->String());
+    EXPECT_EQ(shown, (std::vector{Translation::GetText(upgrades[1]->UpgradeName),
+                                  Translation::GetText(upgrades[2]->UpgradeName)}));
+    ExpectSettled();
+}
+
+TEST_F(StagePopups, TheMapTravelsToAnOpenHotelAndNotToALockedOne) {
+    TapOn("StageButton");
+    ASSERT_TRUE(RunUntil([&] { return IsOpen<StageWorldMapPopup>(); }));
+    TapOn("StageWorldMapPopup/Stage_003");
+    RunFor(0.5);
+    EXPECT_FALSE(IsOpen<StageInfoPopup>());
+    PressKey(Key::Back);
+    RunFor(0.5);
+
+    OpenCardOf(Consts::SecondStageId);
+    EXPECT_FALSE(FindShown("StageInfoPopup/Here"));
+    TapOn("StageInfoPopup/Go");
+    WaitForTheHotel();
+    EXPECT_EQ(UserData::Main().CurrentStageId(), Consts::SecondStageId);
+    ExpectSettled();
+}
+
+} // namespace
+} // namespace velmora
