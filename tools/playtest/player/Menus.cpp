@@ -12,10 +12,11 @@
 #include "game/screens/map/StageInfoPopup.h"
 #include "game/screens/map/StageWorldMapPopup.h"
 #include "game/tables/AbilityUpgradeTable.h"
-#include "game/tables/StageInfoTable.h"
 #include "game/widgets/MessagePopup.h"
 #include "game/widgets/PopupManager.h"
 #include "platform/desktop/overlays/Overlay.h"
+#include "playtest/Goal.h"
+#include "playtest/Hotel.h"
 #include "playtest/player/Hand.h"
 
 namespace velmora::Menus {
@@ -59,31 +60,20 @@ bool HasMissionRewardToClaim() {
     return quests.HasAnyReceivableDailyMissionReward() || (isAllDone && !quests.TotalDailyMissionRewardReceived());
 }
 
-/// The newest hotel that is open: the one to play.
-std::string NewestStage() {
-    std::string newest;
-    for (const StageInfoRow& stage : StageInfoTable::Instance())
-        if (UserData::Main().IsStageUnlock(stage.Id)) newest = stage.Id;
-    return newest;
-}
-
-/// Empty when the player is in the newest hotel already.
+/// The hotel to play next on the way to the end of the game. Empty when it is the one being played or not open yet.
 std::string HotelToTravelTo() {
-    const std::string newest = NewestStage();
-    return newest == UserData::Main().CurrentStageId() ? std::string() : newest;
+    const auto next = Goal::NextStage();
+    if (!next || *next == UserData::Main().CurrentStageId() || !UserData::Main().IsStageUnlock(*next)) return {};
+    return *next;
 }
 
-/// An earlier hotel, left finished, that starts again with a lasting bonus and a gift. Empty when there is none.
+/// The hotel being played, once it is finished, when the way on is to build it again with a lasting bonus.
 std::string HotelToPrestige() {
-    if (!HotelToTravelTo().empty()) return {};
-    for (const StageInfoRow& stage : StageInfoTable::Instance()) {
-        if (stage.Id == UserData::Main().CurrentStageId() || !UserData::Main().IsStageUnlock(stage.Id)) continue;
-        UserStageData& record = UserData::Main().GetStageDataById(stage.Id);
-        if (record.PrestigeCount() < Consts::MaxPrestigeCount &&
-            record.GetFromStage<UserStageLevelData>().PrestigeAvailable())
-            return stage.Id;
-    }
-    return {};
+    const std::string current = UserData::Main().CurrentStageId();
+    UserStageData& record = UserData::Main().GetStageDataById(current);
+    const bool canPrestige = record.PrestigeCount() < Consts::MaxPrestigeCount &&
+                             record.GetFromStage<UserStageLevelData>().PrestigeAvailable();
+    return Goal::NextStage() == current && Hotel::IsFinished(current) && canPrestige ? current : std::string();
 }
 
 bool IsAnyTripDue() {
@@ -100,8 +90,22 @@ bool UseStageCard(Hand& hand, const StageInfoPopup& card) {
     return card.StageId() == HotelToTravelTo() && TapOn(hand, card, "Go");
 }
 
+/// Taps the first prize at the path whose "Ready" face is shown.
+bool TapReadyPrize(Hand& hand, const SceneObject& parent, std::string_view path) {
+    for (SceneObject& child : parent.Children()) {
+        if (!child.IsActive()) continue;
+        if (child.Name() == path) {
+            const Ref<SceneObject> ready = child.Find("Ready");
+            if (ready && ready->IsActive() && hand.Tap(child)) return true;
+        } else if (TapReadyPrize(hand, child, path)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 bool UseMissions(Hand& hand, const PopupBase& missions) {
-    return TapOn(hand, missions, "Missions/Ready") || TapOn(hand, missions, "Total/Ready");
+    return TapReadyPrize(hand, missions.Object(), "Claim");
 }
 
 template <class Popup>
