@@ -36,7 +36,10 @@ protected:
         StartGame();
         // Asking for a review would cover the screen at any moment.
         UserData::GetFromMain<UserProfileData>().SetIsWrittenReview(true);
-        UserStageData& stage = UserData::Main().CurrentStage();
+        PayPads(UserData::Main().CurrentStage(), lastPadId);
+    }
+
+    static void PayPads(UserStageData& stage, std::string_view lastPadId = {}) {
         for (const FootholdRow& pad : FootholdTable::Instance()) {
             if (pad.StageId != stage.StageId()) continue;
             stage.GetUnlockFootholdDataById(pad.FootholdId).PayToFoothold(pad.Price);

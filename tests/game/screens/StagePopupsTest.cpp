@@ -23,6 +23,7 @@ protected:
     StagePopups() {
         StartAfterPad("");
         UserData::Main().UnlockStage(Consts::SecondStageId);
+        PayPads(SecondStage());
         auto& level = FirstStage().GetFromStage<UserStageLevelData>();
         while (level.Level() < RequiredLevel()) level.AddExp(ExpStep);
         BootToHotel();
@@ -32,6 +33,7 @@ protected:
     static constexpr int ExpStep = 10;
 
     static UserStageData& FirstStage() { return UserData::Main().GetStageDataById(Consts::DefaultStageId); }
+    static UserStageData& SecondStage() { return UserData::Main().GetStageDataById(Consts::SecondStageId); }
     static int RequiredLevel() {
         return PrestigeTable::Instance().GetDataByStageIdAndLevel(Consts::DefaultStageId, 0)->RequiredLevel;
     }
@@ -79,6 +81,34 @@ TEST_F(StagePopups, IdleEarningsAfterADayAwayArePaidOnceForGemsAndNotForACancell
     EXPECT_LT(CashOf(Consts::DefaultStageId) - cash, stored + stored / 100 + 10);
     EXPECT_LT(FirstStage().SavedIdleEarnings(), 1);
     ExpectSettled();
+
+    // Another day away, now in the second hotel: what the first one stored goes to the first one.
+    DismissPopups();
+    OpenCardOf(Consts::SecondStageId);
+    TapOn("StageInfoPopup/Go");
+    WaitForTheHotel();
+    options.utcNow = ServerTime::Now().AddDays(1);
+    RestartGame();
+    DismissPopups();
+    ASSERT_EQ(UserData::Main().CurrentStageId(), Consts::SecondStageId);
+    const std::int64_t here = CashOf(Consts::SecondStageId);
+    const std::int64_t there = CashOf(Consts::DefaultStageId);
+    const auto storedThere = static_cast<std::int64_t>(FirstStage().SavedIdleEarnings());
+    ASSERT_GE(storedThere, Consts::IdleEarningDisplayPopupAmountFrom);
+
+    OpenCardOf(Consts::DefaultStageId);
+    SetOwned(Gem, price);
+    DoubleTapOn("StageInfoPopup/GemButton");
+    RunFor(4);
+    EXPECT_EQ(Owned(Gem), 0);
+    EXPECT_GE(CashOf(Consts::DefaultStageId) - there, storedThere);
+    EXPECT_LT(CashOf(Consts::DefaultStageId) - there, storedThere + storedThere / 100 + 10);
+    EXPECT_LT(CashOf(Consts::SecondStageId) - here, storedThere);
+    EXPECT_TRUE(IsOpen<StageInfoPopup>());
+    const std::string key = FreezeContainer::GetKey(ItemType::Currency, "Cash", Consts::DefaultStageId);
+    EXPECT_EQ(FreezeContainer::GetFrozenAmount(key), 0);
+    EXPECT_EQ(FindShown("StageInfoPopup/CurrencyBar")->GetComponentInChildren<CurrencyDisplay>()->ShownText(),
+              CommonExtends::GetLetterFormattedNumber(CashOf(Consts::DefaultStageId)));
 }
 
 TEST_F(StagePopups, APrestigeFromTheMapPaysOnceAndReloadsTheHotel) {
@@ -141,6 +171,7 @@ TEST_F(StagePopups, TheMapTravelsToAnOpenHotelAndNotToALockedOne) {
     TapOn("StageInfoPopup/Go");
     WaitForTheHotel();
     EXPECT_EQ(UserData::Main().CurrentStageId(), Consts::SecondStageId);
+    DismissPopups();
     ExpectSettled();
 }
 
