@@ -17,20 +17,9 @@ using enum CurrencyType;
 
 class DailyPopups : public ScreenTest {
 protected:
-    /// The currencies that today's login reward brings, by how much.
     static std::map<CurrencyType, std::int64_t> TodaysCurrencies() {
-        std::map<CurrencyType, std::int64_t> amounts;
         const int day = Quests().GetLoginDays().Continuous;
-        for (const Reward& reward : RewardSystem::GetUnwrappedBundle(Quests().GetContinuousDailyReward(day))) {
-            CurrencyType type{};
-            if (reward.ItemType == ItemType::Currency && boost::describe::enum_from_string(reward.ItemId.c_str(), type))
-                amounts[type] += reward.ItemAmount;
-        }
-        return amounts;
-    }
-
-    static std::map<CurrencyType, std::int64_t> Wallet() {
-        return {{Cash, Owned(Cash)}, {Gem, Owned(Gem)}, {FishToken, Owned(FishToken)}, {AdTicket, Owned(AdTicket)}};
+        return CurrenciesOf(RewardSystem::GetUnwrappedBundle(Quests().GetContinuousDailyReward(day)));
     }
 
     /// Every step of every mission of the day, or of only the first few.

@@ -24,6 +24,22 @@ protected:
     static UserQuestData& Quests() { return UserData::GetFromMain<UserQuestData>(); }
     static std::int64_t Owned(CurrencyType type) { return UserData::GetCurrencyProvider(type).GetAmount(); }
     static void Give(CurrencyType type, std::int64_t amount) { UserData::GetCurrencyProvider(type).Earn(amount); }
+    static std::map<CurrencyType, std::int64_t> Wallet() {
+        std::map<CurrencyType, std::int64_t> wallet;
+        for (const auto type : {CurrencyType::Cash, CurrencyType::Gem, CurrencyType::FishToken, CurrencyType::AdTicket})
+            wallet[type] = Owned(type);
+        return wallet;
+    }
+    /// The currencies among the rewards, by how much.
+    static std::map<CurrencyType, std::int64_t> CurrenciesOf(std::span<const Reward> rewards) {
+        std::map<CurrencyType, std::int64_t> amounts;
+        for (const Reward& reward : rewards) {
+            CurrencyType type{};
+            if (reward.ItemType == ItemType::Currency && boost::describe::enum_from_string(reward.ItemId.c_str(), type))
+                amounts[type] += reward.ItemAmount;
+        }
+        return amounts;
+    }
     static void SetOwned(CurrencyType type, std::int64_t amount) {
         const CurrencyProvider purse = UserData::GetCurrencyProvider(type);
         if (purse.GetAmount() > amount) purse.Consume(purse.GetAmount() - amount);

@@ -11,6 +11,7 @@
 #include "game/tables/AdsTable.h"
 #include "game/tables/IdleEarningsUpgradeTable.h"
 #include "game/tables/PrestigeTable.h"
+#include "game/tables/StageLevelTable.h"
 
 namespace velmora {
 namespace {
@@ -172,6 +173,48 @@ TEST_F(StagePopups, TheMapTravelsToAnOpenHotelAndNotToALockedOne) {
     WaitForTheHotel();
     EXPECT_EQ(UserData::Main().CurrentStageId(), Consts::SecondStageId);
     DismissPopups();
+    ExpectSettled();
+}
+
+/// A player who has just paid a pad that the hotel's level had waited for.
+class StageLevelUp : public ScreenTest {
+protected:
+    StageLevelUp() {
+        StartAfterPad("Foothold_23");
+        BootToHotel();
+        EXPECT_TRUE(RunUntil([&] { return IsOpen<StageLevelUpPopup>(); }));
+        RunFor(1);
+    }
+
+    std::map<CurrencyType, std::int64_t> RewardsOfTheLevel() {
+        const int level = std::stoi(FindShown("StageLevelUpPopup/Level")->GetComponent<Text>()->String());
+        return CurrenciesOf(
+            StageLevelTable::Instance().GetDataByStageIdAndLevel(Consts::DefaultStageId, level)->Rewards);
+    }
+};
+
+TEST_F(StageLevelUp, ClaimingReleasesTheRewardsThatWereGrantedOnce) {
+    const auto before = Wallet();
+    ASSERT_FALSE(RewardsOfTheLevel().empty());
+    DoubleTapOn("StageLevelUpPopup/Claim");
+    ASSERT_TRUE(RunUntil([&] { return !IsOpen<StageLevelUpPopup>(); }));
+    EXPECT_EQ(Wallet(), before);
+    ExpectSettled();
+}
+
+TEST_F(StageLevelUp, AWatchedAdPaysTheRewardsAgainDoubledAndACancelledOneNothing) {
+    const auto before = Wallet();
+    TapOn("StageLevelUpPopup/AdButton");
+    TapOn("RewardedAd/Close");
+    RunFor(1);
+    EXPECT_EQ(Wallet(), before);
+    ASSERT_TRUE(IsOpen<StageLevelUpPopup>());
+
+    auto expected = before;
+    for (const auto& [type, amount] : RewardsOfTheLevel()) expected[type] += 2 * amount;
+    DoubleTapOn("StageLevelUpPopup/AdButton");
+    ASSERT_TRUE(RunUntil([&] { return !IsOpen<StageLevelUpPopup>(); }, 40));
+    EXPECT_EQ(Wallet(), expected);
     ExpectSettled();
 }
 
