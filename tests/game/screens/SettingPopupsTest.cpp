@@ -1,4 +1,8 @@
+#include "engine/audio/AudioMixer.h"
 #include "engine/canvas/Text.h"
+#include "game/effects/AudioManager.h"
+#include "game/foundation/CommonUtils.h"
+#include "game/foundation/ServerTime.h"
 #include "game/foundation/Translation.h"
 #include "game/screens/ScreenTest.h"
 #include "game/screens/mail/Mail.h"
@@ -83,6 +87,24 @@ TEST_F(SettingPopups, AMailWithBadAttachmentsShowsWithoutThemAndCanBeRemoved) {
     EXPECT_FALSE(FindShown("MailViewPopup/RewardRow"));
 }
 
+TEST_F(SettingPopups, AMailThatExpiresWhileOpenClosesWithANotice) {
+    MailData mail = MailWith(R"([{"ItemType":0,"ItemId":"Gem","ItemAmount":5}])");
+    mail.ExpirationTimeMs = TimeUtil::DateTimeToJSMilliSeconds(ServerTime::Now()) + 3'000;
+    PopupManager::Open<MailViewPopup>().Init(mail);
+    RunFor(1);
+    EXPECT_TRUE(FindShown("MailViewPopup/TimeLeft"));
+    EXPECT_TRUE(IsOpen<MailViewPopup>());
+
+    RunFor(3);
+    EXPECT_FALSE(IsOpen<MailViewPopup>());
+    EXPECT_TRUE(IsTextShown("MailExpired"));
+    const std::int64_t gems = Owned(Gem);
+    TapOn("MessagePopup/Ok");
+    RunFor(1);
+    EXPECT_FALSE(PopupManager::IsAnyOpenPopup());
+    EXPECT_EQ(Owned(Gem), gems);
+}
+
 TEST_F(SettingPopups, TheLanguageChangesAtOnceOnEveryScreenAndIsKept) {
     OpenSettings();
     TapOn("SettingPopup/Language/Button");
@@ -100,6 +122,30 @@ TEST_F(SettingPopups, TheLanguageChangesAtOnceOnEveryScreenAndIsKept) {
 
     RestartGame();
     EXPECT_EQ(Translation::Locale(), Translation::ISOCode::DEU);
+}
+
+TEST_F(SettingPopups, TheSwitchesAreKeptAndTakeEffectAtOnce) {
+    const auto gain = [](AudioType type) { return AudioManager::Instance()->MixerOf(type).Gain(); };
+    OpenSettings();
+    TapOn("SettingPopup/Effects/Toggle");
+    RunFor(0.5);
+    EXPECT_FALSE(UserData::GetFromMain<UserSettingData>().IsSfxOn());
+    EXPECT_EQ(gain(AudioType::SfxDefault), 0);
+    EXPECT_EQ(gain(AudioType::SfxUI), 0);
+    EXPECT_GT(gain(AudioType::Bgm), 0);
+
+    TapOn("SettingPopup/Vibration/Toggle");
+    RunFor(0.5);
+    EXPECT_FALSE(UserData::GetFromMain<UserSettingData>().IsHapticOn());
+    const int vibrations = TheDevice().vibrationCount;
+    TapOn("SettingPopup/Vibration/Toggle");
+    RunFor(0.5);
+    EXPECT_TRUE(UserData::GetFromMain<UserSettingData>().IsHapticOn());
+    EXPECT_EQ(TheDevice().vibrationCount, vibrations + 1);
+
+    RestartGame();
+    EXPECT_FALSE(UserData::GetFromMain<UserSettingData>().IsSfxOn());
+    EXPECT_EQ(gain(AudioType::SfxUI), 0);
 }
 
 TEST_F(SettingPopups, TheSupportAddressEncodesItsValues) {
