@@ -1,4 +1,6 @@
+#include "engine/canvas/Text.h"
 #include "engine/core/Time.h"
+#include "game/hotel/money/UnlockFoothold.h"
 #include "game/screens/ScreenTest.h"
 #include "game/screens/main/MainCanvas.h"
 #include "game/screens/offers/AdOfferButton.h"
@@ -66,6 +68,19 @@ TEST_F(Offers, TheCashOfferPaysOnceForGemsOrAWatchedAdAndNothingForACancelledOne
     ExpectSettled();
     EXPECT_GE(Cash() - cash, amount);
     EXPECT_LT(Cash() - cash, 2 * amount);
+}
+
+TEST_F(Offers, TheHotelOffersCashByThePriceOfItsDearestPad) {
+    const double since = Time::Now();
+    while (!FindShown("CashOffer") && Time::Now() - since < 2 * Consts::CashOfferIntervalSec) PlayOn(1);
+    ASSERT_TRUE(FindShown("CashOffer"));
+
+    std::int64_t dearest = 0;
+    for (const auto& pad : Stage::Instance()->GetUnlockableFootholds()) dearest = std::max(dearest, pad->Price());
+    ASSERT_GT(dearest, 0);
+    const auto offer = std::max<std::int64_t>(300, static_cast<std::int64_t>(Consts::CashOfferValue * dearest));
+    EXPECT_EQ(FindShown("CashOffer/Amount")->GetComponent<Text>()->String(),
+              CommonExtends::GetLetterFormattedNumber(offer));
 }
 
 TEST_F(Offers, AVipWhoIsInvitedChecksInAndOneWhoIsIgnoredLeaves) {
