@@ -5,7 +5,9 @@
 #include "game/screens/main/MainCanvas.h"
 #include "game/screens/offers/AdOfferButton.h"
 #include "game/screens/offers/AdOfferPopup.h"
+#include "game/screens/offers/DynamicOfferPopup.h"
 #include "game/screens/offers/VipInvitePopup.h"
+#include "game/screens/rewards/RewardsPopup.h"
 #include "game/stage/Stage.h"
 #include "game/tables/AdsTable.h"
 
@@ -68,6 +70,50 @@ TEST_F(Offers, TheCashOfferPaysOnceForGemsOrAWatchedAdAndNothingForACancelledOne
     ExpectSettled();
     EXPECT_GE(Cash() - cash, amount);
     EXPECT_LT(Cash() - cash, 2 * amount);
+}
+
+TEST_F(Offers, TheCashOfferTakesAnAdTicketInPlaceOfAnAd) {
+    SetOwned(AdTicket, 1);
+    const std::int64_t amount = 1'000;
+    MainCanvas::Instance()->ShowCashOffer(amount);
+    TapOn("CashOffer");
+    ASSERT_TRUE(RunUntil([&] { return IsOpen<AdOfferPopup>(); }));
+    const std::int64_t cash = Cash();
+    DoubleTapOn("AdOfferPopup/AdButton");
+    ASSERT_TRUE(RunUntil([&] { return !IsOpen<AdOfferPopup>(); }));
+    EXPECT_FALSE(FindShown("RewardedAd"));
+    EXPECT_EQ(Owned(AdTicket), 0);
+    ExpectSettled();
+    EXPECT_GE(Cash() - cash, amount);
+    EXPECT_LT(Cash() - cash, 2 * amount);
+}
+
+TEST_F(Offers, TheNoAdsOfferIsBoughtOnceInTheStoreAndADeclinedPurchaseCanBeTriedAgain) {
+    constexpr char Product[] = "Package_RemoveAds";
+    const auto bought = [&] { return UserData::GetFromMain<UserProfileData>().GetPurchased(Product); };
+    ASSERT_TRUE(RunUntil([&] { return static_cast<bool>(FindShown("RemoveAdsOffer")); }));
+    TapOn("RemoveAdsOffer");
+    ASSERT_TRUE(RunUntil([&] { return IsOpen<DynamicOfferPopup>(); }));
+
+    DoubleTapOn("DynamicOfferPopup/Buy");
+    TapOn("SandboxStore/Decline");
+    RunFor(1);
+    EXPECT_FALSE(FindShown("SandboxStore"));
+    EXPECT_EQ(bought(), 0);
+    ASSERT_TRUE(IsOpen<DynamicOfferPopup>());
+
+    DoubleTapOn("DynamicOfferPopup/Buy");
+    TapOn("SandboxStore/Accept");
+    ASSERT_TRUE(RunUntil([&] { return IsOpen<RewardsPopup>(); }));
+    for (int taps = 0; taps < MaxAnswers && IsOpen<RewardsPopup>(); ++taps) {
+        RunFor(2.5);
+        Tap({20, 100});
+        RunFor(0.5);
+    }
+    EXPECT_FALSE(PopupManager::IsAnyOpenPopup());
+    EXPECT_EQ(bought(), 1);
+    EXPECT_FALSE(FindShown("RemoveAdsOffer"));
+    ExpectSettled();
 }
 
 TEST_F(Offers, TheHotelOffersCashByThePriceOfItsDearestPad) {
