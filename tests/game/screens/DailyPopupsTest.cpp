@@ -2,12 +2,14 @@
 #include "engine/canvas/Text.h"
 #include "game/flow/GameManager.h"
 #include "game/foundation/ServerTime.h"
+#include "game/foundation/Translation.h"
 #include "game/progression/RewardSystem.h"
 #include "game/screens/ScreenTest.h"
 #include "game/screens/daily/DailyMissionElement.h"
 #include "game/screens/daily/DailyMissionPopup.h"
 #include "game/screens/daily/DailyRewardPopup.h"
 #include "game/screens/daily/DailyTotalRewardPopup.h"
+#include "game/screens/gacha/GachaResultPopup.h"
 #include "game/tables/DailyMissionTable.h"
 
 namespace velmora {
@@ -84,6 +86,47 @@ TEST_F(DailyPopups, ALoginRewardLeftOpenIsOfferedOnceAgainAtTheNextStartAndGrant
 
     ServerTime::Sync(ServerTime::Now().AddDays(1));
     EXPECT_EQ(CountOpenings<DailyRewardPopup>(5), 1);
+}
+
+TEST_F(DailyPopups, AMilestoneLeftOpenIsOfferedAgainTogetherWithItsDay) {
+    StartAfterPad();
+    // Seven days in a row before today, so that today is the eighth in all.
+    const DateTime today = options.utcNow;
+    for (int daysAgo = Consts::TotalRewardDays.front() - 1; daysAgo > 0; --daysAgo) {
+        ServerTime::Sync(today.AddDays(-daysAgo));
+        Quests().UpdateLoginDays();
+    }
+    ServerTime::Sync(today);
+    BootToHotel();
+    ASSERT_TRUE(RunUntil([&] { return IsOpen<DailyRewardPopup>(); }));
+    TapOn("DailyRewardPopup/Claim");
+    ASSERT_TRUE(RunUntil([&] { return IsOpen<DailyTotalRewardPopup>(); }));
+    EXPECT_TRUE(IsTextShown(Translation::GetFormat("DayNRewards", Consts::TotalRewardDays.front())));
+
+    // The game ends before the milestone is taken: neither it nor the day counts yet.
+    RestartGame();
+    ASSERT_TRUE(RunUntil([&] { return IsOpen<DailyRewardPopup>(); }));
+    EXPECT_EQ(Quests().TotalLoginDays(), Consts::TotalRewardDays.front() - 1);
+    auto expected = Wallet();
+    for (const auto& [type, amount] : TodaysCurrencies()) expected[type] += amount;
+    const auto milestone =
+        RewardSystem::GetUnwrappedBundle(Quests().GetTotalDailyReward(Quests().GetLoginDays().Total));
+    for (const auto& [type, amount] : CurrenciesOf(milestone)) expected[type] += amount;
+
+    TapOn("DailyRewardPopup/Claim");
+    ASSERT_TRUE(RunUntil([&] { return IsOpen<DailyTotalRewardPopup>(); }));
+    DoubleTapOn("DailyTotalRewardPopup/Claim");
+    // The new skin is revealed.
+    ASSERT_TRUE(RunUntil([&] { return IsOpen<GachaResultPopup>(); }));
+    DismissPopups();
+    EXPECT_EQ(Wallet(), expected);
+    EXPECT_EQ(Quests().TotalLoginDays(), Consts::TotalRewardDays.front());
+    for (const Reward& reward : milestone)
+        if (reward.ItemType == ItemType::Skin)
+            EXPECT_TRUE(UserData::GetFromMain<UserGrowthData>().HasSkin(reward.ItemId));
+    ExpectSettled();
+    RestartGame();
+    EXPECT_EQ(CountOpenings<DailyRewardPopup>(3), 0);
 }
 
 TEST_F(DailyPopups, AnAdThatIsClosedEarlyBringsTheButtonsBackAndGrantsNothing) {
