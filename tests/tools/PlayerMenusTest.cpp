@@ -67,6 +67,7 @@ TEST_F(PlayerMenus, ThePlayerClaimsTheDaysMissionsAndGoesOnToTheNextHotel) {
 
     EXPECT_TRUE(PlayUntil([] { return UserData::Main().CurrentStageId() == Consts::SecondStageId; }, LongestTrip));
     EXPECT_TRUE(player.PlayFor(Glance));
+    EXPECT_TRUE(player.Finish(true).IsPassed());
 }
 
 TEST_F(PlayerMenus, OnceEveryHotelIsFinishedThePlayerGoesBackAndPrestigesTheFirst) {
@@ -82,6 +83,7 @@ TEST_F(PlayerMenus, OnceEveryHotelIsFinishedThePlayerGoesBackAndPrestigesTheFirs
     EXPECT_TRUE(PlayUntil([&] { return first.PrestigeCount() == 1; }, LongestTrip));
     EXPECT_TRUE(player.PlayFor(Glance));
     EXPECT_EQ(UserData::Main().CurrentStageId(), Consts::DefaultStageId);
+    EXPECT_TRUE(player.Finish(true).IsPassed());
 }
 
 } // namespace
