@@ -57,6 +57,14 @@ std::int64_t CurrencyDisplay::GetCurrentAmount() const {
            FreezeContainer::GetFrozenAmount(_containerKey);
 }
 
+std::int64_t CurrencyDisplay::SavedAmount() const {
+    return UserData::GetCurrencyProvider(_currencyType, _stageId).GetAmount();
+}
+
+std::string CurrencyDisplay::ShownText() const {
+    return amountText->String();
+}
+
 void CurrencyDisplay::UpdateDisplay() {
     _shownAmount.reset();
     ShowAmount(std::max<std::int64_t>(GetCurrentAmount(), 0));

@@ -21,6 +21,10 @@ public:
 
     /// The saved amount less the frozen one.
     virtual std::int64_t GetCurrentAmount() const;
+    /// What the save holds, landed or not.
+    std::int64_t SavedAmount() const;
+    /// The amount as the player reads it now.
+    std::string ShownText() const;
 
     /// Shows the current amount at once. The next frame goes on easing from where it was.
     void UpdateDisplay();

@@ -50,6 +50,10 @@ TEST_F(Wardrobe, AnItemThatIsNotOwnedSaysWhereItComesFrom) {
     EXPECT_EQ(TextAt("ObtainInfo/Text"), "Login reward: Day 8");
     TapOn("CostumeTab");
     EXPECT_EQ(Actions(), "Buy");
+    // The VIP's outfit is not for sale, so it has no cell, even once owned.
+    Growth().AcquireCostume("Guest_Vip");
+    EXPECT_TRUE(FindShown("CostumeSkinPopup/Costume_Frog"));
+    EXPECT_FALSE(FindShown("CostumeSkinPopup/Guest_Vip"));
 
     Select("Costume_Frog");
     TapOn("Actions/Buy");

@@ -1,7 +1,10 @@
 #include "game/foundation/CommonUtils.h"
 #include "game/foundation/ServerTime.h"
+#include "game/save/UserData.h"
+#include "game/save/UserDataSummary.h"
 #include "game/screens/mail/MailBoxPopup.h"
 #include "game/screens/mail/MailViewPopup.h"
+#include "game/screens/settings/CheckDataPopup.h"
 #include "game/screens/settings/LanguagePopup.h"
 #include "game/screens/settings/SettingPopup.h"
 #include "game/screens/settings/TermsAndPrivacyPopup.h"
@@ -22,6 +25,15 @@ VELMORA_GALLERY(Settings) {
 
     MailManager::Instance().RemoveMail(mail.MailId, [](bool, const auto&) {});
     gallery.ShootPopup<MailBoxPopup>({}, "-empty");
+
+    // A copy in the cloud from another phone, played a little longer two days ago.
+    UserDataSummary device = UserData::GetUserDataSummary();
+    UserDataSummary cloud = device;
+    cloud.HighestStageLevel += 3;
+    cloud.AbilityLevel += 2;
+    cloud.GemAmount += 120;
+    cloud.LastSavedTime = ServerTime::Now().AddDays(-2).Ticks();
+    gallery.ShootPopup<CheckDataPopup>([&](CheckDataPopup& popup) { popup.Init({}, device, cloud); });
 }
 
 } // namespace velmora

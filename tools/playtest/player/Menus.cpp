@@ -3,14 +3,20 @@
 #include "engine/scene/World.h"
 #include "game/save/UserData.h"
 #include "game/screens/ability/AbilityPopup.h"
+#include "game/screens/daily/DailyMissionPopup.h"
 #include "game/screens/daily/LoginRewardPopup.h"
 #include "game/screens/level_up/RoomLevelUpPopup.h"
 #include "game/screens/level_up/StageLevelUpPopup.h"
 #include "game/screens/main/MainCanvas.h"
+#include "game/screens/map/PrestigePopup.h"
+#include "game/screens/map/StageInfoPopup.h"
+#include "game/screens/map/StageWorldMapPopup.h"
 #include "game/tables/AbilityUpgradeTable.h"
 #include "game/widgets/MessagePopup.h"
 #include "game/widgets/PopupManager.h"
 #include "platform/desktop/overlays/Overlay.h"
+#include "playtest/Goal.h"
+#include "playtest/Hotel.h"
 #include "playtest/player/Hand.h"
 
 namespace velmora::Menus {
@@ -45,6 +51,63 @@ bool CanBuyAbility() {
     return next && UserData::GetCurrencyProvider(CurrencyType::FishToken).GetAmount() >= next->Price;
 }
 
+bool HasMissionRewardToClaim() {
+    const auto& quests = UserData::GetFromMain<UserQuestData>();
+    const auto& missions = quests.DailyMissions();
+    const bool isAllDone = !missions.empty() && std::ranges::all_of(missions, [&](const auto& mission) {
+        return quests.IsMissionCompleted(mission.first);
+    });
+    return quests.HasAnyReceivableDailyMissionReward() || (isAllDone && !quests.TotalDailyMissionRewardReceived());
+}
+
+/// The hotel to play next on the way to the end of the game. Empty when it is the one being played or not open yet.
+std::string HotelToTravelTo() {
+    const auto next = Goal::NextStage();
+    if (!next || *next == UserData::Main().CurrentStageId() || !UserData::Main().IsStageUnlock(*next)) return {};
+    return *next;
+}
+
+/// The hotel being played, once it is finished, when the way on is to build it again with a lasting bonus.
+std::string HotelToPrestige() {
+    const std::string current = UserData::Main().CurrentStageId();
+    UserStageData& record = UserData::Main().GetStageDataById(current);
+    const bool canPrestige = record.PrestigeCount() < Consts::MaxPrestigeCount &&
+                             record.GetFromStage<UserStageLevelData>().PrestigeAvailable();
+    return Goal::NextStage() == current && Hotel::IsFinished(current) && canPrestige ? current : std::string();
+}
+
+bool IsAnyTripDue() {
+    return !HotelToTravelTo().empty() || !HotelToPrestige().empty();
+}
+
+bool UseWorldMap(Hand& hand, const PopupBase& map) {
+    const std::string prestige = HotelToPrestige();
+    return TapOn(hand, map, prestige.empty() ? HotelToTravelTo() : prestige);
+}
+
+bool UseStageCard(Hand& hand, const StageInfoPopup& card) {
+    if (card.StageId() == HotelToPrestige()) return TapOn(hand, card, "Prestige");
+    return card.StageId() == HotelToTravelTo() && TapOn(hand, card, "Go");
+}
+
+/// Taps the first prize at the path whose "Ready" face is shown.
+bool TapReadyPrize(Hand& hand, const SceneObject& parent, std::string_view path) {
+    for (SceneObject& child : parent.Children()) {
+        if (!child.IsActive()) continue;
+        if (child.Name() == path) {
+            const Ref<SceneObject> ready = child.Find("Ready");
+            if (ready && ready->IsActive() && hand.Tap(child)) return true;
+        } else if (TapReadyPrize(hand, child, path)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool UseMissions(Hand& hand, const PopupBase& missions) {
+    return TapReadyPrize(hand, missions.Object(), "Claim");
+}
+
 template <class Popup>
 bool Is(const PopupBase& popup) {
     return typeid(popup) == typeid(Popup);
@@ -56,6 +119,10 @@ bool Use(Hand& hand, const PopupBase& popup) {
     if (Is<StageLevelUpPopup>(popup)) return TapOn(hand, popup, "Claim");
     if (dynamic_cast<const LoginRewardPopup*>(&popup)) return TapOn(hand, popup, "Claim");
     if (Is<AbilityPopup>(popup)) return CanBuyAbility() && TapOn(hand, popup, "AbilityLevelUpButton");
+    if (Is<DailyMissionPopup>(popup)) return UseMissions(hand, popup);
+    if (Is<StageWorldMapPopup>(popup)) return UseWorldMap(hand, popup);
+    if (Is<StageInfoPopup>(popup)) return UseStageCard(hand, dynamic_cast<const StageInfoPopup&>(popup));
+    if (Is<PrestigePopup>(popup)) return TapOn(hand, popup, "Confirm");
     if (dynamic_cast<const MessagePopup*>(&popup)) return TapOn(hand, popup, "Cancel") || TapOn(hand, popup, "Ok");
     return false;
 }
@@ -76,6 +143,8 @@ bool Answer(Hand& hand) {
 
 bool OpenWhatIsDue(Hand& hand) {
     const MainCanvas& screen = *MainCanvas::Instance();
+    if (HasMissionRewardToClaim() && TapOn(hand, screen, "DailyMissionButton")) return true;
+    if (IsAnyTripDue() && TapOn(hand, screen, "StageButton")) return true;
     return CanBuyAbility() && TapOn(hand, screen, "AbilityButton");
 }
 

@@ -32,6 +32,10 @@ void StageInfoPopup::OnWake() {
     idleEarningsUpgrades->OnUpgraded.Connect(*idleEarningsCollected, &IdleEarningsCollectedElement::UpdateIdleEarnings);
 }
 
+std::string StageInfoPopup::StageId() const {
+    return _stageData ? _stageData->StageId() : std::string();
+}
+
 void StageInfoPopup::Init(const std::string& stageId) {
     _stageData = UserData::Main().GetStageDataById(stageId);
     for (auto* purse : {&_stageData->GetFromStage<UserCurrencyData>(), &UserData::GetFromMain<UserCurrencyData>()})

@@ -24,6 +24,9 @@ public:
 
     void Init(const std::string& stageId);
 
+    /// The hotel shown; empty before `Init`.
+    std::string StageId() const;
+
 private:
     void OnWake() override;
     void OnDisable() override;

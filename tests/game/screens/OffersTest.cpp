@@ -1,0 +1,158 @@
+#include "engine/canvas/Text.h"
+#include "engine/core/Time.h"
+#include "game/hotel/money/UnlockFoothold.h"
+#include "game/screens/ScreenTest.h"
+#include "game/screens/main/MainCanvas.h"
+#include "game/screens/offers/AdOfferButton.h"
+#include "game/screens/offers/AdOfferPopup.h"
+#include "game/screens/offers/DynamicOfferPopup.h"
+#include "game/screens/offers/VipInvitePopup.h"
+#include "game/screens/rewards/RewardsPopup.h"
+#include "game/stage/Stage.h"
+#include "game/tables/AdsTable.h"
+
+namespace velmora {
+namespace {
+
+using enum CurrencyType;
+
+/// Up to the VIP room, before the daily features: nothing but the offers comes by itself.
+class Offers : public ScreenTest {
+protected:
+    Offers() {
+        StartAfterPad("Foothold_23");
+        BootToHotel();
+        DismissPopups();
+    }
+
+    /// The interval, with room for the level-ups that pause it.
+    static constexpr double LongestVipWait = 400;
+
+    static int GemPrice() { return AdsTable::Instance().GetDataById(Consts::CommonBonusAdName).Price; }
+    static std::int64_t Cash() { return Owned(CurrencyType::Cash); }
+
+    void WaitForTheVip() {
+        for (double waited = 0; !FindShown("VipOffer") && waited < LongestVipWait; waited += 1) PlayOn(1);
+        ASSERT_TRUE(FindShown("VipOffer"));
+        EXPECT_TRUE(FindShown("VipNavigationButton"));
+    }
+};
+
+TEST_F(Offers, TheCashOfferPaysOnceForGemsOrAWatchedAdAndNothingForACancelledOne) {
+    SetOwned(Gem, GemPrice());
+    const std::int64_t amount = 1'000;
+    MainCanvas::Instance()->ShowCashOffer(amount);
+
+    TapOn("CashOffer");
+    ASSERT_TRUE(RunUntil([&] { return IsOpen<AdOfferPopup>(); }));
+    std::int64_t cash = Cash();
+    TapOn("AdOfferPopup/AdButton");
+    TapOn("RewardedAd/Close");
+    RunFor(1);
+    EXPECT_EQ(Cash(), cash);
+    EXPECT_TRUE(IsOpen<AdOfferPopup>());
+
+    // Guests pay on, so the gain is told apart from their bills by its size.
+    DoubleTapOn("AdOfferPopup/GemButton");
+    ASSERT_TRUE(RunUntil([&] { return !IsOpen<AdOfferPopup>(); }));
+    EXPECT_EQ(Owned(Gem), 0);
+    EXPECT_FALSE(FindShown("CashOffer"));
+    ExpectSettled();
+    EXPECT_GE(Cash() - cash, amount);
+    EXPECT_LT(Cash() - cash, 2 * amount);
+
+    MainCanvas::Instance()->ShowCashOffer(amount);
+    TapOn("CashOffer");
+    ASSERT_TRUE(RunUntil([&] { return IsOpen<AdOfferPopup>(); }));
+    cash = Cash();
+    DoubleTapOn("AdOfferPopup/AdButton");
+    ASSERT_TRUE(RunUntil([&] { return !IsOpen<AdOfferPopup>(); }, 40));
+    ExpectSettled();
+    EXPECT_GE(Cash() - cash, amount);
+    EXPECT_LT(Cash() - cash, 2 * amount);
+}
+
+TEST_F(Offers, TheCashOfferTakesAnAdTicketInPlaceOfAnAd) {
+    SetOwned(AdTicket, 1);
+    const std::int64_t amount = 1'000;
+    MainCanvas::Instance()->ShowCashOffer(amount);
+    TapOn("CashOffer");
+    ASSERT_TRUE(RunUntil([&] { return IsOpen<AdOfferPopup>(); }));
+    const std::int64_t cash = Cash();
+    DoubleTapOn("AdOfferPopup/AdButton");
+    ASSERT_TRUE(RunUntil([&] { return !IsOpen<AdOfferPopup>(); }));
+    EXPECT_FALSE(FindShown("RewardedAd"));
+    EXPECT_EQ(Owned(AdTicket), 0);
+    ExpectSettled();
+    EXPECT_GE(Cash() - cash, amount);
+    EXPECT_LT(Cash() - cash, 2 * amount);
+}
+
+TEST_F(Offers, TheNoAdsOfferIsBoughtOnceInTheStoreAndADeclinedPurchaseCanBeTriedAgain) {
+    constexpr char Product[] = "Package_RemoveAds";
+    const auto bought = [&] { return UserData::GetFromMain<UserProfileData>().GetPurchased(Product); };
+    ASSERT_TRUE(RunUntil([&] { return static_cast<bool>(FindShown("RemoveAdsOffer")); }));
+    TapOn("RemoveAdsOffer");
+    ASSERT_TRUE(RunUntil([&] { return IsOpen<DynamicOfferPopup>(); }));
+
+    DoubleTapOn("DynamicOfferPopup/Buy");
+    TapOn("SandboxStore/Decline");
+    RunFor(1);
+    EXPECT_FALSE(FindShown("SandboxStore"));
+    EXPECT_EQ(bought(), 0);
+    ASSERT_TRUE(IsOpen<DynamicOfferPopup>());
+
+    DoubleTapOn("DynamicOfferPopup/Buy");
+    TapOn("SandboxStore/Accept");
+    ASSERT_TRUE(RunUntil([&] { return IsOpen<RewardsPopup>(); }));
+    for (int taps = 0; taps < MaxAnswers && IsOpen<RewardsPopup>(); ++taps) {
+        RunFor(2.5);
+        Tap({20, 100});
+        RunFor(0.5);
+    }
+    EXPECT_FALSE(PopupManager::IsAnyOpenPopup());
+    EXPECT_EQ(bought(), 1);
+    EXPECT_FALSE(FindShown("RemoveAdsOffer"));
+    ExpectSettled();
+}
+
+TEST_F(Offers, TheHotelOffersCashByThePriceOfItsDearestPad) {
+    const double since = Time::Now();
+    while (!FindShown("CashOffer") && Time::Now() - since < 2 * Consts::CashOfferIntervalSec) PlayOn(1);
+    ASSERT_TRUE(FindShown("CashOffer"));
+
+    std::int64_t dearest = 0;
+    for (const auto& pad : Stage::Instance()->GetUnlockableFootholds()) dearest = std::max(dearest, pad->Price());
+    ASSERT_GT(dearest, 0);
+    const auto offer = std::max<std::int64_t>(300, static_cast<std::int64_t>(Consts::CashOfferValue * dearest));
+    EXPECT_EQ(FindShown("CashOffer/Amount")->GetComponent<Text>()->String(),
+              CommonExtends::GetLetterFormattedNumber(offer));
+}
+
+TEST_F(Offers, AVipWhoIsInvitedChecksInAndOneWhoIsIgnoredLeaves) {
+    WaitForTheVip();
+    const double offeredSince = Time::Now();
+    while (FindShown("VipOffer") && Time::Now() - offeredSince < LongestVipWait) PlayOn(LevelUpCheckInterval);
+    EXPECT_NEAR(Time::Now() - offeredSince, Consts::VipOfferDurationSec, 1);
+    EXPECT_FALSE(FindShown("VipOffer"));
+    for (double waited = 0; FindShown("VipNavigationButton") && waited < 60; waited += 1) PlayOn(1);
+    EXPECT_FALSE(FindShown("VipNavigationButton"));
+
+    WaitForTheVip();
+    SetOwned(Gem, GemPrice());
+    TapOn("VipOffer");
+    ASSERT_TRUE(RunUntil([&] { return IsOpen<VipInvitePopup>(); }));
+    // The wait stands still while the invitation is open.
+    RunFor(Consts::VipOfferDurationSec + 1);
+    ASSERT_TRUE(IsOpen<VipInvitePopup>());
+
+    DoubleTapOn("VipInvitePopup/GemButton");
+    ASSERT_TRUE(RunUntil([&] { return !IsOpen<VipInvitePopup>(); }));
+    EXPECT_EQ(Owned(Gem), 0);
+    EXPECT_FALSE(FindShown("VipOffer"));
+    EXPECT_TRUE(FindShown("VipNavigationButton"));
+    ExpectSettled();
+}
+
+} // namespace
+} // namespace velmora

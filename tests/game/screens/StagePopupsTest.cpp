@@ -1,0 +1,222 @@
+#include "engine/canvas/Text.h"
+#include "game/foundation/CommonUtils.h"
+#include "game/foundation/ServerTime.h"
+#include "game/foundation/Translation.h"
+#include "game/progression/RewardSystem.h"
+#include "game/screens/ScreenTest.h"
+#include "game/screens/idle/IdleRewardsPopup.h"
+#include "game/screens/map/PrestigePopup.h"
+#include "game/screens/map/StageInfoPopup.h"
+#include "game/screens/map/StageWorldMapPopup.h"
+#include "game/tables/AdsTable.h"
+#include "game/tables/IdleEarningsUpgradeTable.h"
+#include "game/tables/PrestigeTable.h"
+#include "game/tables/StageLevelTable.h"
+
+namespace velmora {
+namespace {
+
+using enum CurrencyType;
+
+/// A player who has finished the first hotel and opened the second.
+class StagePopups : public ScreenTest {
+protected:
+    StagePopups() {
+        StartAfterPad("");
+        UserData::Main().UnlockStage(Consts::SecondStageId);
+        PayPads(SecondStage());
+        auto& level = FirstStage().GetFromStage<UserStageLevelData>();
+        while (level.Level() < RequiredLevel()) level.AddExp(ExpStep);
+        BootToHotel();
+        DismissPopups();
+    }
+
+    static constexpr int ExpStep = 10;
+
+    static UserStageData& FirstStage() { return UserData::Main().GetStageDataById(Consts::DefaultStageId); }
+    static UserStageData& SecondStage() { return UserData::Main().GetStageDataById(Consts::SecondStageId); }
+    static int RequiredLevel() {
+        return PrestigeTable::Instance().GetDataByStageIdAndLevel(Consts::DefaultStageId, 0)->RequiredLevel;
+    }
+    static std::int64_t CashOf(std::string_view stageId) {
+        return UserData::GetCurrencyProvider(Cash, std::string(stageId)).GetAmount();
+    }
+
+    void OpenCardOf(std::string_view stageId) {
+        TapOn("StageButton");
+        ASSERT_TRUE(RunUntil([&] { return IsOpen<StageWorldMapPopup>(); }));
+        TapOn(fmt::format("StageWorldMapPopup/{}", stageId));
+        ASSERT_TRUE(RunUntil([&] { return IsOpen<StageInfoPopup>(); }));
+        RunFor(0.5);
+    }
+
+    std::string TextAt(std::string_view path) { return FindShown(path)->GetComponent<Text>()->String(); }
+
+    void WaitForTheHotel() {
+        ASSERT_TRUE(RunUntil([&] { return static_cast<bool>(FindShown("LoadingPanel")); }));
+        ASSERT_TRUE(RunUntil([&] { return !FindShown("LoadingPanel"); }));
+    }
+};
+
+TEST_F(StagePopups, IdleEarningsAfterADayAwayArePaidOnceForGemsAndNotForACancelledAd) {
+    options.utcNow = ServerTime::Now().AddDays(1);
+    RestartGame();
+    ASSERT_TRUE(RunUntil([&] { return IsOpen<IdleRewardsPopup>(); }, 20));
+    const auto stored = static_cast<std::int64_t>(FirstStage().SavedIdleEarnings());
+    ASSERT_GE(stored, Consts::IdleEarningDisplayPopupAmountFrom);
+
+    const std::int64_t cash = CashOf(Consts::DefaultStageId);
+    TapOn("IdleRewardsPopup/AdButton");
+    TapOn("RewardedAd/Close");
+    RunFor(1);
+    EXPECT_EQ(CashOf(Consts::DefaultStageId), cash);
+    ASSERT_TRUE(IsOpen<IdleRewardsPopup>());
+
+    const int price = AdsTable::Instance().GetDataById("Ads_Bonus").Price;
+    Give(Gem, price - Owned(Gem));
+    DoubleTapOn("IdleRewardsPopup/GemButton");
+    ASSERT_TRUE(RunUntil([&] { return !IsOpen<IdleRewardsPopup>(); }));
+    EXPECT_EQ(Owned(Gem), 0);
+    // What was stored when the popup opened, and what little came in while it was open.
+    EXPECT_GE(CashOf(Consts::DefaultStageId) - cash, stored);
+    EXPECT_LT(CashOf(Consts::DefaultStageId) - cash, stored + stored / 100 + 10);
+    EXPECT_LT(FirstStage().SavedIdleEarnings(), 1);
+    ExpectSettled();
+
+    // Another day away, now in the second hotel: what the first one stored goes to the first one.
+    DismissPopups();
+    OpenCardOf(Consts::SecondStageId);
+    TapOn("StageInfoPopup/Go");
+    WaitForTheHotel();
+    options.utcNow = ServerTime::Now().AddDays(1);
+    RestartGame();
+    DismissPopups();
+    ASSERT_EQ(UserData::Main().CurrentStageId(), Consts::SecondStageId);
+    const std::int64_t here = CashOf(Consts::SecondStageId);
+    const std::int64_t there = CashOf(Consts::DefaultStageId);
+    const auto storedThere = static_cast<std::int64_t>(FirstStage().SavedIdleEarnings());
+    ASSERT_GE(storedThere, Consts::IdleEarningDisplayPopupAmountFrom);
+
+    OpenCardOf(Consts::DefaultStageId);
+    SetOwned(Gem, price);
+    DoubleTapOn("StageInfoPopup/GemButton");
+    RunFor(4);
+    EXPECT_EQ(Owned(Gem), 0);
+    EXPECT_GE(CashOf(Consts::DefaultStageId) - there, storedThere);
+    EXPECT_LT(CashOf(Consts::DefaultStageId) - there, storedThere + storedThere / 100 + 10);
+    EXPECT_LT(CashOf(Consts::SecondStageId) - here, storedThere);
+    EXPECT_TRUE(IsOpen<StageInfoPopup>());
+    const std::string key = FreezeContainer::GetKey(ItemType::Currency, "Cash", Consts::DefaultStageId);
+    EXPECT_EQ(FreezeContainer::GetFrozenAmount(key), 0);
+    EXPECT_EQ(FindShown("StageInfoPopup/CurrencyBar")->GetComponentInChildren<CurrencyDisplay>()->ShownText(),
+              CommonExtends::GetLetterFormattedNumber(CashOf(Consts::DefaultStageId)));
+}
+
+TEST_F(StagePopups, APrestigeFromTheMapPaysOnceAndReloadsTheHotel) {
+    const auto rewards = RewardSystem::GetUnwrappedBundle(
+        PrestigeTable::Instance().GetDataByStageIdAndLevel(Consts::DefaultStageId, 0)->Reward);
+    std::int64_t cashReward = 0;
+    std::int64_t tokenReward = 0;
+    for (const Reward& reward : rewards) (reward.ItemId == "Cash" ? cashReward : tokenReward) += reward.ItemAmount;
+    const std::int64_t cash = CashOf(Consts::DefaultStageId);
+    const std::int64_t tokens = Owned(FishToken);
+
+    OpenCardOf(Consts::DefaultStageId);
+    EXPECT_TRUE(FindShown("StageInfoPopup/Here"));
+    EXPECT_FALSE(FindShown("StageInfoPopup/Go"));
+    TapOn("StageInfoPopup/Prestige");
+    ASSERT_TRUE(RunUntil([&] { return IsOpen<PrestigePopup>(); }));
+    EXPECT_EQ(TextAt("PrestigePopup/Cash/Text"), CommonExtends::GetLetterFormattedNumber(cashReward));
+
+    DoubleTapOn("PrestigePopup/Confirm");
+    WaitForTheHotel();
+    EXPECT_EQ(FirstStage().PrestigeCount(), 1);
+    EXPECT_EQ(UserData::Main().CurrentStageId(), Consts::DefaultStageId);
+    EXPECT_EQ(CashOf(Consts::DefaultStageId), cash + cashReward);
+    EXPECT_EQ(Owned(FishToken), tokens + tokenReward);
+    EXPECT_FALSE(FirstStage().GetFromStage<UserStageLevelData>().PrestigeAvailable());
+    ExpectSettled();
+}
+
+TEST_F(StagePopups, AnIdleEarningsUpgradeIsPaidOnceOnADoubleTapAndTheNextOneTakesItsPlace) {
+    auto upgrades = IdleEarningsUpgradeTable::Instance().GetDatasByStageId(Consts::DefaultStageId);
+    std::ranges::stable_sort(upgrades, {}, &IdleEarningsUpgradeRow::Price);
+    ASSERT_GE(upgrades.size(), 3U);
+    Give(FishToken, 2 * upgrades[0]->Price - Owned(FishToken));
+
+    OpenCardOf(Consts::DefaultStageId);
+    DoubleTapOn("StageInfoPopup/Upgrades/Buy");
+    RunFor(1.5);
+    EXPECT_EQ(Owned(FishToken), upgrades[0]->Price);
+    EXPECT_TRUE(ValueOf(FirstStage().IdleEarningsUpgraded(), upgrades[0]->UpgradeName));
+    EXPECT_FALSE(ValueOf(FirstStage().IdleEarningsUpgraded(), upgrades[1]->UpgradeName));
+    std::vector<std::string> shown;
+    for (const SceneObject& row : FindShown("StageInfoPopup/Upgrades")->Children())
+        if (row.IsActive()) shown.push_back(row.Find("Title")->GetComponent<Text>()->String());
+    EXPECT_EQ(shown, (std::vector{Translation::GetText(upgrades[1]->UpgradeName),
+                                  Translation::GetText(upgrades[2]->UpgradeName)}));
+    ExpectSettled();
+}
+
+TEST_F(StagePopups, TheMapTravelsToAnOpenHotelAndNotToALockedOne) {
+    TapOn("StageButton");
+    ASSERT_TRUE(RunUntil([&] { return IsOpen<StageWorldMapPopup>(); }));
+    TapOn("StageWorldMapPopup/Stage_003");
+    RunFor(0.5);
+    EXPECT_FALSE(IsOpen<StageInfoPopup>());
+    PressKey(Key::Back);
+    RunFor(0.5);
+
+    OpenCardOf(Consts::SecondStageId);
+    EXPECT_FALSE(FindShown("StageInfoPopup/Here"));
+    TapOn("StageInfoPopup/Go");
+    WaitForTheHotel();
+    EXPECT_EQ(UserData::Main().CurrentStageId(), Consts::SecondStageId);
+    DismissPopups();
+    ExpectSettled();
+}
+
+/// A player who has just paid a pad that the hotel's level had waited for.
+class StageLevelUp : public ScreenTest {
+protected:
+    StageLevelUp() {
+        StartAfterPad("Foothold_23");
+        BootToHotel();
+        EXPECT_TRUE(RunUntil([&] { return IsOpen<StageLevelUpPopup>(); }));
+        RunFor(1);
+    }
+
+    std::map<CurrencyType, std::int64_t> RewardsOfTheLevel() {
+        const int level = std::stoi(FindShown("StageLevelUpPopup/Level")->GetComponent<Text>()->String());
+        return CurrenciesOf(
+            StageLevelTable::Instance().GetDataByStageIdAndLevel(Consts::DefaultStageId, level)->Rewards);
+    }
+};
+
+TEST_F(StageLevelUp, ClaimingReleasesTheRewardsThatWereGrantedOnce) {
+    const auto before = Wallet();
+    ASSERT_FALSE(RewardsOfTheLevel().empty());
+    DoubleTapOn("StageLevelUpPopup/Claim");
+    ASSERT_TRUE(RunUntil([&] { return !IsOpen<StageLevelUpPopup>(); }));
+    EXPECT_EQ(Wallet(), before);
+    ExpectSettled();
+}
+
+TEST_F(StageLevelUp, AWatchedAdPaysTheRewardsAgainDoubledAndACancelledOneNothing) {
+    const auto before = Wallet();
+    TapOn("StageLevelUpPopup/AdButton");
+    TapOn("RewardedAd/Close");
+    RunFor(1);
+    EXPECT_EQ(Wallet(), before);
+    ASSERT_TRUE(IsOpen<StageLevelUpPopup>());
+
+    auto expected = before;
+    for (const auto& [type, amount] : RewardsOfTheLevel()) expected[type] += 2 * amount;
+    DoubleTapOn("StageLevelUpPopup/AdButton");
+    ASSERT_TRUE(RunUntil([&] { return !IsOpen<StageLevelUpPopup>(); }, 40));
+    EXPECT_EQ(Wallet(), expected);
+    ExpectSettled();
+}
+
+} // namespace
+} // namespace velmora
