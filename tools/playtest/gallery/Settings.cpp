@@ -9,6 +9,7 @@
 #include "game/screens/settings/SettingPopup.h"
 #include "game/screens/settings/TermsAndPrivacyPopup.h"
 #include "game/services/MailManager.h"
+#include "game/services/WebViewManager.h"
 #include "playtest/gallery/Gallery.h"
 
 namespace velmora {
@@ -34,6 +35,11 @@ VELMORA_GALLERY(Settings) {
     cloud.GemAmount += 120;
     cloud.LastSavedTime = ServerTime::Now().AddDays(-2).Ticks();
     gallery.ShootPopup<CheckDataPopup>([&](CheckDataPopup& popup) { popup.Init({}, device, cloud); });
+
+    // The support page, as the settings open it, in the web view over its panel.
+    WebViewManager::Instance().ShowUrl("page:support", "Support Page");
+    gallery.Shoot("WebViewPanelPopup");
+    Gallery::ClosePopups();
 }
 
 } // namespace velmora
