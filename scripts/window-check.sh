@@ -113,16 +113,19 @@ steer 90 -38 0.4
 steer 90 -15 0.3
 sleep 3
 shoot 05-collected
-sleep 8 # the lesson's camera shows the dirty room, and the stick waits for it
+# The guest sleeps and leaves; then a lesson turns the camera to the dirty room, and while the camera looks elsewhere the
+# stick is off.
+sleep 30
 
 echo "Walk to the guest room and clean it"
 steer 70 -80 1.2 # up to the room's corner
 steer 80 -50 0.5
 steer 60 10 2.0 # along its side, up to the plant
-steer 0 60 0.5 # round the plant
-steer 60 40 1.5
+steer -52 30 0.3 # round the plant
+steer 0 60 0.6
+steer 60 40 1.6
 steer 20 -60 0.7 # before the front rail
-sleep 6 # the guest leaves
+shoot 06-at-the-room
 for _ in 1 2 3 4 5; do
     steer 52 -30 0.25 # along the rail, until the door lets the player in
     steer -52 -30 0.4
@@ -136,7 +139,8 @@ sleep 4
 steer -52 30 2.0 # to the left-hand wall, by the chest of drawers
 steer -52 -30 0.6
 sleep 5
-shoot 06-cleaned
+shoot 07-cleaned
+sleep 6 # a lesson shows the next pad
 
 echo "Pay into the next room's pad"
 steer 52 30 1.5 # to the front rail
@@ -144,12 +148,12 @@ steer 52 -30 0.5 # to the door
 steer 52 30 0.6 # out
 steer 52 -30 1.8 # along the corridor to the pad
 sleep 4
-shoot 07-paying
+shoot 08-paying
 
 echo "Close the window and start again"
 close_window
 start_game
-shoot 08-again
+shoot 09-again
 steer 60 -6 0.35
 steer 90 -40 1.1
 steer 90 -38 0.4
@@ -160,8 +164,8 @@ steer 0 60 0.6
 steer 52 30 1.6
 steer 52 -30 2.6
 sleep 1
-shoot 09-back-at-the-pad
-convert "$pictures/07-paying.png" "$pictures/09-back-at-the-pad.png" +append -resize 50% "$pictures/before-and-after.png"
+shoot 10-back-at-the-pad
+convert "$pictures/08-paying.png" "$pictures/10-back-at-the-pad.png" +append -resize 50% "$pictures/before-and-after.png"
 
 if grep -E ' (error|critical):' "$data/velmora.log"; then echo "The game logged errors" >&2; exit 1; fi
 echo "Look at the pictures: $pictures/before-and-after.png shows the purse, the level and the pad before the window"
