@@ -64,6 +64,16 @@ TEST_F(PlaytestLongTest, AFullyStaffedHotelRunsByItselfForHalfAnHour) {
     EXPECT_LT(objectCounts[2], objectCounts[1] * 1.02) << testing::PrintToString(objectCounts);
 }
 
+TEST_F(PlaytestLongTest, ThePlayerRunsTheFacilitiesUpToRoomService) {
+    // The lessons are the tutorial's own test; here only the hotel is played.
+    BootPastTutorial();
+    Playtest player{{}};
+    EXPECT_TRUE(player.PlayUntil("Foothold_25"));
+    const PlaytestReport report = player.Finish(true);
+    EXPECT_TRUE(report.IsPassed()) << report.ToJson();
+    EXPECT_LT(report.longestGapSeconds, 3 * 60);
+}
+
 TEST_F(PlaytestTest, AWorkerWhoCannotGetOnIsStuck) {
     StartFinishedHotel();
     Hotel::Hired<CleanerUnit>().front()->GetPathFollower().SetEnabled(false);

@@ -6,6 +6,7 @@
 #include "game/effects/CostumeChanger.h"
 #include "game/foundation/ResourceService.h"
 #include "game/foundation/ServerTime.h"
+#include "game/foundation/Translation.h"
 #include "game/hotel/facilities/ItemHandling.h"
 #include "game/hotel/money/BillStack.h"
 #include "game/hotel/units/WaitingUnitQueue.h"
@@ -86,6 +87,8 @@ void FacilityHotel::Open(const Kind& kind, const std::vector<const char*>& paidP
     ServerTime::Sync(DateTime(2030, 1, 1));
     for (const char* pad : paidPads) MarkPaid(pad);
 
+    // The hotel's name and the pads' labels are shown in the pictures.
+    Translation::SetLocale(Translation::ISOCode::Default);
     Place(fmt::format(Scene, fmt::arg("name", kind.name), fmt::arg("stage", kind.stage), fmt::arg("stock", kind.stock),
                       fmt::arg("more", MoreParameters(kind.name))));
     Step(10);
