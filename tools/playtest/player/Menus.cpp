@@ -7,6 +7,7 @@
 #include "game/screens/level_up/RoomLevelUpPopup.h"
 #include "game/screens/level_up/StageLevelUpPopup.h"
 #include "game/screens/main/MainCanvas.h"
+#include "game/screens/map/NewStagePopup.h"
 #include "game/tables/AbilityUpgradeTable.h"
 #include "game/widgets/MessagePopup.h"
 #include "game/widgets/PopupManager.h"
@@ -55,6 +56,7 @@ bool Use(Hand& hand, const PopupBase& popup) {
     if (Is<RoomLevelUpPopup>(popup)) return TapOn(hand, popup, "NormalA/Select");
     if (Is<StageLevelUpPopup>(popup)) return TapOn(hand, popup, "Claim");
     if (dynamic_cast<const LoginRewardPopup*>(&popup)) return TapOn(hand, popup, "Claim");
+    if (Is<NewStagePopup>(popup)) return TapOn(hand, popup, "Go");
     if (Is<AbilityPopup>(popup)) return CanBuyAbility() && TapOn(hand, popup, "AbilityLevelUpButton");
     if (dynamic_cast<const MessagePopup*>(&popup)) return TapOn(hand, popup, "Cancel") || TapOn(hand, popup, "Ok");
     return false;
