@@ -23,8 +23,10 @@ protected:
     void StartFinishedHotel() {
         StartGame();
         UserStageData& hotel = UserData::Main().CurrentStage();
+        // The pad to the next hotel is left, or the idler would take the trip that it offers.
         for (const FootholdRow* pad : FootholdTable::Instance().GetDatasByStageId(hotel.StageId()))
-            hotel.GetUnlockFootholdDataById(pad->FootholdId).PayToFoothold(pad->Price);
+            if (pad->FootholdType != FootholdType::Stage)
+                hotel.GetUnlockFootholdDataById(pad->FootholdId).PayToFoothold(pad->Price);
         // A standing player never follows the lessons, which would keep the joystick off.
         if (!idler.PlayUntilInHotel()) throw std::runtime_error("The hotel did not open");
         TutorialManager::Instance()->ForceCompleteAllTutorials();
