@@ -102,7 +102,7 @@ TEST_F(PlaytestLongTest, ALearnerWhoQuitsInTheMiddleOfEveryLessonStillGetsThroug
         ASSERT_TRUE(learner->PlayUntilInHotel());
     }
     EXPECT_EQ(quits.size(), 9U) << testing::PrintToString(quits);
-    EXPECT_TRUE(learner->PlayUntil("Foothold_30"));
+    EXPECT_TRUE(learner->PlayUntil(std::string(Consts::SecondStageId)));
     EXPECT_TRUE(learner->Finish(true).IsPassed());
 }
 
