@@ -1,6 +1,7 @@
 #include "playtest/Playtest.h"
 
 #include "engine/path/PathFollower.h"
+#include "game/foundation/Consts.h"
 #include "game/hotel/facilities/FacilityRoom.h"
 #include "game/hotel/money/Bill.h"
 #include "game/hotel/money/BillStack.h"
@@ -22,8 +23,10 @@ protected:
     void StartFinishedHotel() {
         StartGame();
         UserStageData& hotel = UserData::Main().CurrentStage();
+        // The pad to the next hotel is left, or the idler would take the trip that it offers.
         for (const FootholdRow* pad : FootholdTable::Instance().GetDatasByStageId(hotel.StageId()))
-            hotel.GetUnlockFootholdDataById(pad->FootholdId).PayToFoothold(pad->Price);
+            if (pad->FootholdType != FootholdType::Stage)
+                hotel.GetUnlockFootholdDataById(pad->FootholdId).PayToFoothold(pad->Price);
         // A standing player never follows the lessons, which would keep the joystick off.
         if (!idler.PlayUntilInHotel()) throw std::runtime_error("The hotel did not open");
         TutorialManager::Instance()->ForceCompleteAllTutorials();
@@ -72,6 +75,45 @@ TEST_F(PlaytestLongTest, ThePlayerRunsTheFacilitiesUpToRoomService) {
     const PlaytestReport report = player.Finish(true);
     EXPECT_TRUE(report.IsPassed()) << report.ToJson();
     EXPECT_LT(report.longestGapSeconds, 3 * 60);
+}
+
+TEST_F(PlaytestLongTest, ALearnerWhoQuitsInTheMiddleOfEveryLessonStillGetsThroughThemAll) {
+    // Just after each lesson begins, and again later in those that last, the game is left and started on the same
+    // save. The learner follows the arrows and presses what is lit.
+    constexpr std::array QuitAfterFrames{15, 300};
+    const auto isTaught = [] {
+        const auto pendings = UserData::GetFromMain<UserTutorialData>().TutorialPendings();
+        return pendings.size() == 9 && std::ranges::all_of(pendings, [](const TutorialPending& pending) {
+                   return pending.Status == TutorialStatus::Complete;
+               });
+    };
+    std::map<std::string, int> quits;
+    std::string lesson;
+    int lessonFrames = 0;
+    int playedFrames = 0;
+
+    StartGame();
+    auto learner = std::make_unique<Playtest>(PlaytestOptions{});
+    ASSERT_TRUE(learner->PlayUntilInHotel());
+    while (!isTaught()) {
+        ASSERT_TRUE(learner->PlayFrame()) << "in " << lesson;
+        ASSERT_LT(++playedFrames, 40 * 60 * 60) << "the lessons are not over";
+        const std::string running(TutorialManager::Instance()->RunningKey());
+        lessonFrames = running == lesson ? lessonFrames + 1 : 0;
+        lesson = running;
+        if (lesson.empty()) continue;
+
+        int& done = quits[lesson];
+        if (done == std::ssize(QuitAfterFrames) || lessonFrames < QuitAfterFrames[done]) continue;
+        ++done;
+        learner.reset();
+        StartGame();
+        learner = std::make_unique<Playtest>(PlaytestOptions{});
+        ASSERT_TRUE(learner->PlayUntilInHotel());
+    }
+    EXPECT_EQ(quits.size(), 9U) << testing::PrintToString(quits);
+    EXPECT_TRUE(learner->PlayUntil(std::string(Consts::SecondStageId)));
+    EXPECT_TRUE(learner->Finish(true).IsPassed());
 }
 
 TEST_F(PlaytestTest, AWorkerWhoCannotGetOnIsStuck) {

@@ -68,7 +68,15 @@ bool Playtest::PlayFor(double seconds) {
 
 bool Playtest::PlayWhile(const std::function<bool()>& isOn) {
     while (isOn() && _stuck == 0) {
-        for (int frame = 0; frame < FramesPerSecond && _stuck == 0; ++frame) Step();
+        for (int frame = 0; frame < FramesPerSecond && _stuck == 0; ++frame) PlayFrame();
+    }
+    return _stuck == 0;
+}
+
+bool Playtest::PlayFrame() {
+    Step();
+    if (++_framesSinceInspection == FramesPerSecond) {
+        _framesSinceInspection = 0;
         Inspect();
     }
     return _stuck == 0;

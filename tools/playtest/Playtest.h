@@ -46,6 +46,8 @@ public:
     /// See `Goal` for the names.
     bool PlayUntil(const std::string& goal);
     bool PlayFor(double seconds);
+    /// One frame. The checks look at every sixtieth.
+    bool PlayFrame();
 
     /// Takes the last picture.
     PlaytestReport Finish(bool isReached);
@@ -69,6 +71,7 @@ private:
     Log::Listener _logListener;
     std::chrono::steady_clock::time_point _start = std::chrono::steady_clock::now();
     std::vector<float> _frameMs;
+    int _framesSinceInspection = 0;
 };
 
 } // namespace velmora

@@ -48,6 +48,18 @@ bool HasReceivedGuest(const GuestRoom& room) {
     return room.OwnerUnit() && room.OwnerUnit()->IsAssigned();
 }
 
+/// Gives the camera back, and with it the joystick, however the lesson ends: also when it is stopped or fails.
+class HeldFocus {
+public:
+    explicit HeldFocus(FocusInfo focus) : _focus(std::move(focus)) {}
+    HeldFocus(const HeldFocus&) = delete;
+    HeldFocus& operator=(const HeldFocus&) = delete;
+    ~HeldFocus() { _focus.Leave(); }
+
+private:
+    FocusInfo _focus;
+};
+
 void PointAtDirt(TutorialTool& tool, const GuestRoom& room) {
     std::vector<Ref<Transform>> anchors;
     for (const auto& furniture : room.CleanableObjects())
@@ -68,12 +80,11 @@ Routine FirstRoomReception(TutorialTool& tool) {
     tool.ClearArrows();
     const float usualSpeed = guest->GetPathFollower().Speed();
     guest->SetMoveSpeed(usualSpeed * WatchedGuestHaste);
-    const FocusInfo focus = MainCamera::Instance()->FocusOnTarget(guest->GetTransform(), false, LookSeconds);
+    const HeldFocus focus(MainCamera::Instance()->FocusOnTarget(guest->GetTransform(), false, LookSeconds));
     co_await WaitWhile(isStaying);
 
     guest->SetMoveSpeed(usualSpeed);
     co_await WaitForSeconds(FarewellSeconds);
-    focus.Leave();
 }
 
 Routine FirstClean(TutorialTool& tool) {

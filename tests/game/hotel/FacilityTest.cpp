@@ -4,6 +4,7 @@
 #include "game/hotel/facilities/GaugeFillingFacility.h"
 #include "game/hotel/facilities/InteractableZone.h"
 #include "game/hotel/facilities/OrderableFacility.h"
+#include "game/hotel/facilities/OrderableFacilityRoom.h"
 #include "game/hotel/facilities/RoomServiceItemRack.h"
 #include "game/hotel/facilities/SelfServingFacilityRoom.h"
 #include "game/hotel/facilities/StockFacility.h"
@@ -249,6 +250,29 @@ TEST_F(FacilityTest, AWaiterWithAFullStackDoesNotWaitAtARack) {
     ASSERT_TRUE(RunUntil([&] { return waiter.Status() == WaiterUnit::WaiterStatus::Refill; }));
     EXPECT_TRUE(RunUntil([&] { return waiter.Status() == WaiterUnit::WaiterStatus::Wait; }));
     EXPECT_FALSE(waiter.IsWorking());
+}
+
+TEST_F(FacilityTest, AWaiterServesTheGuestWhoHasWaitedLongestWhereverItSits) {
+    Open(KindNamed("Restaurant"), {RoomPad, WorkerPad});
+    WaiterUnit& waiter = The<WaiterUnit>("Waiter_0");
+    // With no room in its hands, it takes on no order.
+    waiter.Stack().SetMaxSlotCount(0);
+    const auto& seats = TheRoom<OrderableFacilityRoom>().Facilities();
+    const auto ordering = [&](const Ref<OrderableFacility>& seat) { return seat->IsOrdering(); };
+
+    // The first guest gets the last seat, and the second one of those in front of it.
+    for (std::size_t i = 0; i + 1 < seats.size(); ++i) seats[i]->SetReserved(true);
+    SendGuest();
+    ASSERT_TRUE(RunUntil([&] { return seats.back()->IsOrdering(); }, 30));
+    for (std::size_t i = 0; i + 1 < seats.size(); ++i) seats[i]->SetReserved(false);
+    SendGuest();
+    ASSERT_TRUE(RunUntil([&] { return std::ranges::count_if(seats, ordering) == 2; }, 30));
+
+    waiter.Stack().SetMaxSlotCount(8);
+    Hand(waiter, {"Rice", "Rice", "Rice", "Rice", "Soup", "Soup", "Soup", "Soup"});
+    waiter.SetTargets(ItemHandling::Carried(waiter.Stack()));
+    ASSERT_TRUE(RunUntil([&] { return static_cast<bool>(waiter.CurrentTarget()); }));
+    EXPECT_EQ(waiter.CurrentTarget(), seats.back());
 }
 
 TEST_F(FacilityTest, RoomServiceGoesFromTheBellToTheTip) {

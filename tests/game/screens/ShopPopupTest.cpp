@@ -9,6 +9,7 @@
 #include "game/tables/AbilityUpgradeTable.h"
 #include "game/tables/RewardTable.h"
 #include "game/tables/ShopTable.h"
+#include "game/tutorial/TutorialManager.h"
 
 namespace velmora {
 namespace {
@@ -202,6 +203,8 @@ TEST_F(Shop, TheMainScreenAndAShortageOfGemsLeadHereOnceTheFeaturesAreOpen) {
         .GetUnlockFootholdDataById(Consts::FirstFeaturesUnlockFootholdId)
         .PayToFoothold(1'000'000);
     RestartGame();
+    // Their lessons would light the buttons one at a time.
+    TutorialManager::Instance()->ForceCompleteAllTutorials();
     for (const auto& [button, popup] : {std::pair{"ShopButton", "ShopPopup"},
                                         {"AbilityButton", "AbilityPopup"},
                                         {"CostumeButton", "CostumeSkinPopup"}}) {

@@ -70,13 +70,19 @@ ChorePlanner::ChorePlanner(const Stage& stage)
     AddRoomService();
 }
 
-std::optional<Chore> ChorePlanner::Best() const {
-    const auto best = std::ranges::max_element(_chores, {}, [&](const Chore& chore) {
+std::optional<Chore> ChorePlanner::Best(const std::function<bool(const Chore&)>& among) const {
+    std::optional<Chore> best;
+    float bestValue = 0;
+    for (const Chore& chore : _chores) {
+        if (among && !among(chore)) continue;
         // Squared, so that the player finishes what is at hand before it crosses the hotel.
         const float seconds = Overhead + WalkSeconds(PlaceOf(_cat), chore.spot) + chore.seconds;
-        return chore.worth / (seconds * seconds);
-    });
-    return best == _chores.end() ? std::nullopt : std::optional(*best);
+        if (const float value = chore.worth / (seconds * seconds); !best || value > bestValue) {
+            best = chore;
+            bestValue = value;
+        }
+    }
+    return best;
 }
 
 void ChorePlanner::AddMoney() {

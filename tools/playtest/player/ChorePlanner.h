@@ -19,7 +19,8 @@ class ChorePlanner {
 public:
     explicit ChorePlanner(const Stage& stage);
 
-    std::optional<Chore> Best() const;
+    /// Only among the chores that pass the filter, when there is one.
+    std::optional<Chore> Best(const std::function<bool(const Chore&)>& among = {}) const;
 
 private:
     void AddMoney();

@@ -8,6 +8,7 @@
 #include "game/screens/level_up/RoomLevelUpPopup.h"
 #include "game/screens/level_up/StageLevelUpPopup.h"
 #include "game/screens/main/MainCanvas.h"
+#include "game/screens/map/NewStagePopup.h"
 #include "game/screens/map/PrestigePopup.h"
 #include "game/screens/map/StageInfoPopup.h"
 #include "game/screens/map/StageWorldMapPopup.h"
@@ -118,6 +119,7 @@ bool Use(Hand& hand, const PopupBase& popup) {
     if (Is<RoomLevelUpPopup>(popup)) return TapOn(hand, popup, "NormalA/Select");
     if (Is<StageLevelUpPopup>(popup)) return TapOn(hand, popup, "Claim");
     if (dynamic_cast<const LoginRewardPopup*>(&popup)) return TapOn(hand, popup, "Claim");
+    if (Is<NewStagePopup>(popup)) return TapOn(hand, popup, "Go");
     if (Is<AbilityPopup>(popup)) return CanBuyAbility() && TapOn(hand, popup, "AbilityLevelUpButton");
     if (Is<DailyMissionPopup>(popup)) return UseMissions(hand, popup);
     if (Is<StageWorldMapPopup>(popup)) return UseWorldMap(hand, popup);

@@ -3,6 +3,7 @@
 #include "engine/core/Time.h"
 #include "playtest/Hotel.h"
 #include "playtest/player/ChorePlanner.h"
+#include "playtest/player/Lessons.h"
 #include "playtest/player/Menus.h"
 
 namespace velmora {
@@ -17,7 +18,8 @@ void Player::Act() {
     _hand.Update();
     if (_hand.IsBusy()) return;
 
-    if (!Menus::Answer(_hand) && Hotel::IsReady() && Hotel::CanSteer()) {
+    const bool isLearning = _manner == Manner::Busy && _lessons.Follow(_hand);
+    if (!isLearning && !Menus::Answer(_hand) && Hotel::IsReady() && Hotel::CanSteer()) {
         if (_manner == Manner::Busy) Work();
         return;
     }
@@ -44,7 +46,10 @@ void Player::Work() {
 void Player::BeginErrand() {
     if (Time::UnscaledNow() < _thinksUntil || Menus::OpenWhatIsDue(_hand)) return;
 
-    if (std::optional<Chore> chore = ChorePlanner(*Stage::Instance()).Best()) {
+    const ChorePlanner planner(*Stage::Instance());
+    std::optional<Chore> chore = planner.Best(Lessons::IsPointedAt);
+    if (!chore) chore = planner.Best();
+    if (chore) {
         _errand.emplace(std::move(*chore));
         if (onErrandBegun) onErrandBegun(_errand->Describe());
     } else {

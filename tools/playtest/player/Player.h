@@ -2,6 +2,7 @@
 
 #include "playtest/player/Errand.h"
 #include "playtest/player/Hand.h"
+#include "playtest/player/Lessons.h"
 
 namespace velmora {
 
@@ -27,6 +28,7 @@ private:
 
     Manner _manner;
     Hand _hand;
+    Lessons _lessons;
     std::optional<Errand> _errand;
     double _thinksUntil = 0;
 };

@@ -1,6 +1,7 @@
 #include "game/hotel/facilities/OrderableFacility.h"
 
 #include "engine/core/Random.h"
+#include "engine/core/Time.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "game/effects/AnimalModel.h"
 #include "game/effects/ParticleManager.h"
@@ -84,6 +85,7 @@ Routine OrderableFacility::AnimateOnUseRoutine(Ref<GuestUnit> guest) {
 }
 
 void OrderableFacility::PlaceOrder() {
+    _orderedAt = Time::Now();
     for (const StockItemType type : _orderableItemTypes)
         if (const int count = Random().Range(MinOrderCount, MaxOrderCount); count > 0) _orderingItems[type] = count;
     if (_orderingItems.empty()) _orderingItems[Random().Pick(_orderableItemTypes)] = 1;

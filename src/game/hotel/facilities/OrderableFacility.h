@@ -21,6 +21,8 @@ public:
     /// What is still to be served.
     const ItemCounts& OrderingItems() const { return _orderingItems; }
     bool OrdersAnyOf(const CarrySlot& slot) const;
+    /// The game time at which the current order was placed.
+    double OrderedAt() const { return _orderedAt; }
 
     InteractableZone& GetInteractableZone() const;
 
@@ -54,6 +56,7 @@ private:
     std::vector<StockItemType> _orderableItemTypes;
     std::function<std::int64_t()> _chargeCalculator;
     ItemCounts _orderingItems;
+    double _orderedAt = 0;
     Ref<HUDOrderingIndicator> _hudOrderingIndicator;
     UnitRoutines _serveRoutines;
 

@@ -77,13 +77,19 @@ Routine WaiterUnit::DeliverRoutine() {
 }
 
 Ref<OrderableFacility> WaiterUnit::GetTargetFacility() const {
+    // The guest who has waited longest comes first, or the seats at the front would take every dish while new guests
+    // keep sitting down there.
+    Ref<OrderableFacility> free;
     Ref<OrderableFacility> attended;
+    const auto isEarlier = [](const Ref<OrderableFacility>& seat, const Ref<OrderableFacility>& best) {
+        return !best || seat->OrderedAt() < best->OrderedAt();
+    };
     for (const auto& seat : Registry().Restaurant()->Facilities()) {
         if (!seat->OrdersAnyOf(Stack())) continue;
-        if (!Registry().IsAttended(*seat)) return seat;
-        if (!attended) attended = seat;
+        Ref<OrderableFacility>& best = Registry().IsAttended(*seat) ? attended : free;
+        if (isEarlier(seat, best)) best = seat;
     }
-    return attended;
+    return free ? free : attended;
 }
 
 Routine WaiterUnit::ServeRoutine(Ref<OrderableFacility> seat) {

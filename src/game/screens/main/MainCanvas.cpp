@@ -118,7 +118,14 @@ void MainCanvas::InitButtonsState() {
 template <class Event>
 void MainCanvas::InitWithSubscribe(bool isUnlock, FeatureGroup group) {
     for (const UnlockFeatureData& feature : group) feature.UnlockButton->Object().SetActive(isUnlock);
-    if (isUnlock) return;
+    if (isUnlock) {
+        // A game that was left in the middle of the reveal would never give the lessons of the later buttons. The
+        // tutorial ignores this for a lesson that is done. A reviewer sees the buttons from the start, and no lessons.
+        if (RemoteConfigManager::Instance().IsReviewer()) return;
+        for (const UnlockFeatureData& feature : group)
+            if (feature.SendMessageAfterUnlock) feature.SendMessageAfterUnlock();
+        return;
+    }
 
     GlobalEventSystem::Subscribe<Event>(*this, [this, group = std::move(group)] {
         StartRoutine(RevealRoutine(group));
