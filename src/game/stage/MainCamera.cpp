@@ -20,6 +20,8 @@ constexpr float ArrivalDistance = 0.05F;
 constexpr float WatchSeconds = 2;
 constexpr int LowQuality = 0;
 constexpr int HighQuality = 2;
+/// Below this the picture would be too coarse to make out.
+constexpr float MinRenderScale = 0.1F;
 
 void SetJoystickOn(bool isOn) {
     if (const auto joystick = Joystick::Instance()) joystick->SetActive(isOn);
@@ -57,7 +59,8 @@ float MainCamera::ScaleFactor() const {
 void MainCamera::UpdateRenderTextures() {
     _cachedScreenSize = World::Current().ScreenSize();
     const bool isAndroid = Platform::Current().device->IsAndroid();
-    const float scale = GameEnvironment::GetRecommendRenderScale(isAndroid ? LowQuality : HighQuality);
+    const float scale =
+        std::max(GameEnvironment::GetRecommendRenderScale(isAndroid ? LowQuality : HighQuality), MinRenderScale);
     cam->SetTargetTexture(std::make_shared<RenderTexture>(GameEnvironment::GetOptimizedScreenSize(scale)));
     OnUpdateScreenSize.Emit(_cachedScreenSize);
 }

@@ -21,7 +21,7 @@ void BuffIconElement::ShowTimeLeft() {
     if (!timer) return;
     const double remaining = timer->GetRemainingTime().TotalSeconds();
     timeText->SetText(FormatUtil::GetFormattedTime(static_cast<int>(remaining)));
-    fill->SetFillAmount(static_cast<float>(remaining / timer->Duration.TotalSeconds()));
+    fill->SetFillAmount(Clamp01(static_cast<float>(remaining / timer->Duration.TotalSeconds())));
 }
 
 } // namespace velmora
