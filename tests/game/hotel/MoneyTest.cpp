@@ -64,6 +64,14 @@ TEST_F(MoneyTest, AFullStackMergesBillsIsSavedAndIsCreditedOnlyWhenCaught) {
     EXPECT_EQ(CashInBills(), 0);
 }
 
+TEST_F(MoneyTest, LessThanABillsWorthLeftOnAStackIsStillThereAtTheNextStart) {
+    OpenHotel();
+    Stack().CreateBillAndPush(Vec3(0), 7, 1);
+    RunFor(1);
+    QuitAndReturn();
+    EXPECT_EQ(Stack().TotalAmount(), 7);
+}
+
 TEST_F(MoneyTest, BillsCollectedWhileOthersDropOntoThemAreAllCredited) {
     OpenHotel();
     PutPlayerAt(Stack().GetTransform());

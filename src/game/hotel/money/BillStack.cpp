@@ -36,7 +36,10 @@ void BillStack::OnWake() {
 void BillStack::OnInit(Stage& stage) {
     StageDrivenBehavior::OnInit(stage);
     const std::int64_t saved = stage.Record().GetBillStackAmountById(idTag.Name);
-    const std::int64_t count = std::clamp<std::int64_t>(saved / AmountPerRestoredBill, 0, std::ssize(_slots));
+    if (saved <= 0) return;
+    // Less than one bill's worth still lies there as one bill, or the next push would write it off.
+    const std::int64_t bills = std::max<std::int64_t>(saved / AmountPerRestoredBill, 1);
+    const std::int64_t count = std::min<std::int64_t>(bills, std::ssize(_slots));
     CreateBillAndPush(GetTransform().Position(), saved, static_cast<int>(count));
 }
 
