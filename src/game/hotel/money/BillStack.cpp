@@ -98,7 +98,17 @@ void BillStack::CollectColumn(std::size_t bottom, PlayerUnit& player) {
 }
 
 void BillStack::Pop(Slot& slot, PlayerUnit& player) {
-    if (const Ref<Bill> bill = std::exchange(slot.bill, {})) bill->FlyTo(player.GetTransform());
+    const Ref<Bill> bill = std::exchange(slot.bill, {});
+    if (!bill) return;
+
+    // Saved as still lying here until it is credited, so that a game left meanwhile loses nothing.
+    const std::int64_t amount = bill->GetBillData().Amount;
+    _amountInFlight += amount;
+    bill->FlyTo(player.GetTransform(), [stack = Ref(*this), amount] {
+        if (!stack) return;
+        stack->_amountInFlight -= amount;
+        stack->SaveTotal();
+    });
 }
 
 std::int64_t BillStack::TotalAmount() const {
@@ -109,7 +119,7 @@ std::int64_t BillStack::TotalAmount() const {
 }
 
 void BillStack::SaveTotal() const {
-    _stage->Record().SetBillStackAmount(idTag.Name, TotalAmount());
+    _stage->Record().SetBillStackAmount(idTag.Name, TotalAmount() + _amountInFlight);
 }
 
 } // namespace velmora
