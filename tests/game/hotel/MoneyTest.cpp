@@ -64,6 +64,30 @@ TEST_F(MoneyTest, AFullStackMergesBillsIsSavedAndIsCreditedOnlyWhenCaught) {
     EXPECT_EQ(CashInBills(), 0);
 }
 
+TEST_F(MoneyTest, LessThanABillsWorthLeftOnAStackIsStillThereAtTheNextStart) {
+    OpenHotel();
+    Stack().CreateBillAndPush(Vec3(0), 7, 1);
+    RunFor(1);
+    QuitAndReturn();
+    EXPECT_EQ(Stack().TotalAmount(), 7);
+}
+
+TEST_F(MoneyTest, BillsStillFlyingToThePlayerWhenTheGameIsLeftAreBackOnTheStack) {
+    OpenHotel();
+    Stack().CreateBillAndPush(Vec3(0), 300);
+    RunFor(1);
+    PutPlayerAt(Stack().GetTransform());
+    ASSERT_TRUE(RunUntil([] { return Stack().TotalAmount() == 0; }, 1));
+    QuitAndReturn();
+    EXPECT_EQ(Cash().GetAmount() + Stack().TotalAmount(), 300);
+
+    PutPlayerAt(Stack().GetTransform());
+    RunFor(3);
+    QuitAndReturn();
+    EXPECT_EQ(Cash().GetAmount(), 300);
+    EXPECT_EQ(Stack().TotalAmount(), 0);
+}
+
 TEST_F(MoneyTest, BillsCollectedWhileOthersDropOntoThemAreAllCredited) {
     OpenHotel();
     PutPlayerAt(Stack().GetTransform());

@@ -98,7 +98,7 @@ void Bill::OnTriggerEnter(Collider& other) {
     if (player && OnCollisionEnterPlayer) std::exchange(OnCollisionEnterPlayer, {})(*this, *player);
 }
 
-void Bill::FlyTo(Transform& target) {
+void Bill::FlyTo(Transform& target, std::function<void()> onCaught) {
     StopAllRoutines();
     Tweens::Kill(GetTransform());
     OnCollisionEnterPlayer = nullptr;
@@ -106,10 +106,10 @@ void Bill::FlyTo(Transform& target) {
     SetModelType(ModelType::Mesh3D);
     Object().SetParent(&Stage::Instance()->Object());
     GetTransform().SetLocalScale(1);
-    StartRoutine(FlyBillRoutine(target));
+    StartRoutine(FlyBillRoutine(target, std::move(onCaught)));
 }
 
-Routine Bill::FlyBillRoutine(Ref<Transform> target) {
+Routine Bill::FlyBillRoutine(Ref<Transform> target, std::function<void()> onCaught) {
     co_await HopRoutine();
     const Vec3 destination = target->Position() + CatchOffset;
     co_await ChaseRoutine(destination);
@@ -118,6 +118,7 @@ Routine Bill::FlyBillRoutine(Ref<Transform> target) {
     Tweens::Scale(GetTransform(), 0, VanishDuration).SetEase(Ease::OutBack);
     co_await NextFrame();
     Credit(destination);
+    if (onCaught) onCaught();
     co_await WaitForSeconds(VanishDuration);
     ResourceService::Destroy(*this);
 }

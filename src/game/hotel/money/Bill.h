@@ -46,8 +46,9 @@ public:
     SpriteRenderer& GetMeshRenderer() const { return *meshRenderer; }
     MaterialEffect& GetMaterialEffect() const { return *materialEffect; }
 
-    /// The bill drops whatever it is doing, flies to the target, is credited, and goes back to the pool.
-    void FlyTo(Transform& target);
+    /// The bill drops whatever it is doing, flies to the target, is credited, and goes back to the pool. `onCaught` is
+    /// called as it is credited.
+    void FlyTo(Transform& target, std::function<void()> onCaught = {});
 
     /// Called at most once for each time that it is set.
     std::function<void(Bill&, PlayerUnit&)> OnCollisionEnterPlayer;
@@ -56,7 +57,7 @@ private:
     void OnDisable() override;
     void OnTriggerEnter(Collider& other) override;
 
-    Routine FlyBillRoutine(Ref<Transform> target);
+    Routine FlyBillRoutine(Ref<Transform> target, std::function<void()> onCaught);
     Routine HopRoutine();
     Routine ChaseRoutine(Vec3 destination);
     void Credit(Vec2 position);

@@ -36,7 +36,10 @@ void BillStack::OnWake() {
 void BillStack::OnInit(Stage& stage) {
     StageDrivenBehavior::OnInit(stage);
     const std::int64_t saved = stage.Record().GetBillStackAmountById(idTag.Name);
-    const std::int64_t count = std::clamp<std::int64_t>(saved / AmountPerRestoredBill, 0, std::ssize(_slots));
+    if (saved <= 0) return;
+    // Less than one bill's worth still lies there as one bill, or the next push would write it off.
+    const std::int64_t bills = std::max<std::int64_t>(saved / AmountPerRestoredBill, 1);
+    const std::int64_t count = std::min<std::int64_t>(bills, std::ssize(_slots));
     CreateBillAndPush(GetTransform().Position(), saved, static_cast<int>(count));
 }
 
@@ -95,7 +98,17 @@ void BillStack::CollectColumn(std::size_t bottom, PlayerUnit& player) {
 }
 
 void BillStack::Pop(Slot& slot, PlayerUnit& player) {
-    if (const Ref<Bill> bill = std::exchange(slot.bill, {})) bill->FlyTo(player.GetTransform());
+    const Ref<Bill> bill = std::exchange(slot.bill, {});
+    if (!bill) return;
+
+    // Saved as still lying here until it is credited, so that a game left meanwhile loses nothing.
+    const std::int64_t amount = bill->GetBillData().Amount;
+    _amountInFlight += amount;
+    bill->FlyTo(player.GetTransform(), [stack = Ref(*this), amount] {
+        if (!stack) return;
+        stack->_amountInFlight -= amount;
+        stack->SaveTotal();
+    });
 }
 
 std::int64_t BillStack::TotalAmount() const {
@@ -106,7 +119,7 @@ std::int64_t BillStack::TotalAmount() const {
 }
 
 void BillStack::SaveTotal() const {
-    _stage->Record().SetBillStackAmount(idTag.Name, TotalAmount());
+    _stage->Record().SetBillStackAmount(idTag.Name, TotalAmount() + _amountInFlight);
 }
 
 } // namespace velmora

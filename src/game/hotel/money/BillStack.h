@@ -36,7 +36,7 @@ private:
     Slot& ChooseSlot();
     static void Drop(Bill& bill, bool isMerged);
     void CollectColumn(std::size_t bottom, PlayerUnit& player);
-    static void Pop(Slot& slot, PlayerUnit& player);
+    void Pop(Slot& slot, PlayerUnit& player);
     void SaveTotal() const;
 
     SOTag idTag;
@@ -45,6 +45,8 @@ private:
 
     std::vector<Slot> _slots;
     std::size_t _countOfOneLayer = 0;
+    /// Popped, and not yet credited to the player.
+    std::int64_t _amountInFlight = 0;
 
     BOOST_DESCRIBE_CLASS(BillStack, (StageDrivenBehavior), (), (), (idTag, layers))
 };
