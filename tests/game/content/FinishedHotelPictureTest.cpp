@@ -1,6 +1,8 @@
 // Each hotel with every pad paid, guests coming and going and the staff at work, as a player sees it at the end.
 
+#include "game/hotel/facilities/FacilityRoom.h"
 #include "game/hotel/facilities/HotelCounter.h"
+#include "game/hotel/money/BillStack.h"
 #include "game/hotel/money/UnlockFoothold.h"
 #include "game/hotel/rooms/GuestRoom.h"
 #include "game/hotel/units/GuestUnit.h"
@@ -79,6 +81,9 @@ TEST_P(FinishedHotelPicture, EveryPadPaidAndTheHotelAtWork) {
         CloseEveryPopup();
     }
     EXPECT_FALSE(Stage::Instance()->GetComponentsInChildren<GuestUnit>().empty());
+    // With the staff at work, every room has served someone by now.
+    for (const auto& room : Stage::Instance()->GetComponentsInChildren<FacilityRoom>())
+        EXPECT_GT(room->Object().GetComponentInChildren<BillStack>()->TotalAmount(), 0) << room->IdTag().Name;
     // The camera has shown each thing that opened, and then follows the player: from the counter it sees the line,
     // the cashiers and the rooms around the lobby.
     ASSERT_TRUE(RunUntil([] { return !MainCamera::Instance()->IsFocusing(); }, CameraTourTime));
