@@ -3,9 +3,11 @@
 #include "engine/core/Time.h"
 #include "engine/render/GraphicsDevice.h"
 #include "engine/scene/World.h"
+#include "game/save/UserData.h"
 #include "platform/desktop/Window.h"
 #include "playtest/Goal.h"
 #include "playtest/Hotel.h"
+#include "playtest/checks/PurseWatch.h"
 
 namespace velmora {
 namespace {
@@ -14,6 +16,7 @@ using Clock = std::chrono::steady_clock;
 
 constexpr int FramesPerSecond = 60;
 constexpr int FramesPerMinute = 60 * FramesPerSecond;
+constexpr int FramesPerPlaytimePrint = FramesPerSecond / 4;
 /// A run towards a goal gives up when no pad has been paid for this long.
 constexpr double LongestWaitForUnlock = 15 * 60;
 
@@ -32,8 +35,9 @@ double Percentile(std::vector<float>& values, double share) {
 
 std::string PlaytestReport::ToJson() const {
     return fmt::format(R"({{"reached": {}, "game_seconds": {:.1f}, "wall_seconds": {:.1f}, "errors": {}, "stuck": {}, )"
-                       R"("longest_gap_seconds": {:.1f}, "frame_ms_median": {:.3f}, "frame_ms_p99": {:.3f}}})",
-                       isReached, gameSeconds, wallSeconds, errors, stuck, longestGapSeconds, frameMsMedian,
+                       R"("pranks": {}, "longest_gap_seconds": {:.1f}, "frame_ms_median": {:.3f}, )"
+                       R"("frame_ms_p99": {:.3f}}})",
+                       isReached, gameSeconds, wallSeconds, errors, stuck, pranks, longestGapSeconds, frameMsMedian,
                        frameMsP99);
 }
 
@@ -46,6 +50,18 @@ Playtest::Playtest(PlaytestOptions options)
 }
 
 Playtest::~Playtest() = default;
+
+void Playtest::LetMonkeyIn(std::uint64_t seed) {
+    _monkey.emplace(seed);
+    _monkey->onPrank = [this](const std::string& prank) {
+        ++_pranks;
+        if (_options.isVerbose) Journal::Write("  monkey: " + prank);
+    };
+    // A prank may well spoil what the player is doing.
+    _player.onErrandFailed = [this](const std::string& errand) {
+        if (_options.isVerbose) Journal::Write("  spoilt: " + errand);
+    };
+}
 
 bool Playtest::PlayUntilInHotel() {
     return PlayWhile([] { return !Hotel::IsReady(); });
@@ -75,20 +91,30 @@ bool Playtest::PlayWhile(const std::function<bool()>& isOn) {
 }
 
 void Playtest::Step() {
-    _player.Act();
+    if (!_monkey || !_monkey->Act()) _player.Act();
     const Clock::time_point start = Clock::now();
     World::Current().Step(1.0 / FramesPerSecond);
     _frameMs.push_back(static_cast<float>(SecondsSince(start) * 1000));
 
     _cashAudit.NotePopups();
+    if (_options.printsPlaytime && Hotel::IsReady() &&
+        (!std::exchange(_hasPrintedPlaytime, true) || _frameMs.size() % FramesPerPlaytimePrint == 0))
+        PrintPlaytime();
     if (_frameMs.size() % FramesPerMinute == 0)
         TakePicture(fmt::format("minute-{:03}", _frameMs.size() / FramesPerMinute));
+}
+
+void Playtest::PrintPlaytime() {
+    // The line must be out before the process can be killed.
+    fmt::print("playtime {:.3f}\n", UserData::GetFromMain<UserTimeData>().PlaytimeSec());
+    std::fflush(stdout);
 }
 
 void Playtest::Inspect() {
     if (Hotel::IsReady()) _journal.Look();
     if (const auto fault = _cashAudit.Look()) Log::Error("{}", *fault);
     for (const std::string& what : _stuckWatch.Look()) ReportStuck(what);
+    for (const std::string& fault : PurseWatch::Look()) Log::Error("{}", fault);
 }
 
 void Playtest::ReportStuck(const std::string& what) {
@@ -107,6 +133,7 @@ PlaytestReport Playtest::Finish(bool isReached) {
             .wallSeconds = SecondsSince(_start),
             .errors = _errors,
             .stuck = _stuck,
+            .pranks = _pranks,
             .longestGapSeconds = _journal.LongestGap(),
             .frameMsMedian = Percentile(_frameMs, 0.5),
             .frameMsP99 = Percentile(_frameMs, 0.99)};

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <memory>
+
+namespace velmora {
+
+class AdService;
+class HttpService;
+
+/// Puts itself between the game and its network and ad services, and makes every request fail while it is told to, as
+/// a phone without a signal would. The game keeps the same services, and gets the real ones back when it is destroyed.
+class FlakyServices {
+public:
+    FlakyServices();
+    ~FlakyServices();
+    FlakyServices(const FlakyServices&) = delete;
+    FlakyServices& operator=(const FlakyServices&) = delete;
+
+    bool IsFailing() const { return *_isFailing; }
+    void SetFailing(bool isFailing) { *_isFailing = isFailing; }
+
+private:
+    std::shared_ptr<bool> _isFailing = std::make_shared<bool>(false);
+    HttpService* _http = nullptr;
+    AdService* _ads = nullptr;
+};
+
+} // namespace velmora
