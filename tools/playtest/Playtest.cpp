@@ -9,6 +9,8 @@
 #include "playtest/Hotel.h"
 #include "playtest/checks/PurseWatch.h"
 
+#include <thread>
+
 namespace velmora {
 namespace {
 
@@ -95,6 +97,9 @@ void Playtest::Step() {
     const Clock::time_point start = Clock::now();
     World::Current().Step(1.0 / FramesPerSecond);
     _frameMs.push_back(static_cast<float>(SecondsSince(start) * 1000));
+    if (_options.isRealTime)
+        std::this_thread::sleep_until(
+            _start + std::chrono::duration<double>(static_cast<double>(_frameMs.size()) / FramesPerSecond));
 
     _cashAudit.NotePopups();
     if (_options.printsPlaytime && Hotel::IsReady() &&

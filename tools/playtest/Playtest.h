@@ -22,6 +22,8 @@ struct PlaytestOptions {
     bool isVerbose = false;
     /// Prints the play time that the save holds as soon as a hotel is entered, and then a few times a game second.
     bool printsPlaytime = false;
+    /// Keeps to the pace of the real clock, as a player's game would, in place of running as fast as it can.
+    bool isRealTime = false;
 };
 
 struct PlaytestReport {

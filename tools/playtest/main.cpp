@@ -7,6 +7,7 @@
 #include "game/flow/GameManager.h"
 #include "game/save/UserData.h"
 #include "game/tables/StageInfoTable.h"
+#include "game/tutorial/TutorialManager.h"
 #include "playtest/Playtest.h"
 #include "playtest/ScratchFolder.h"
 #include "playtest/gallery/Gallery.h"
@@ -27,6 +28,7 @@ struct Flags {
     std::string goal;
     double minutes = 0;
     bool hasMonkey = false;
+    bool skipsTutorial = false;
     std::string stageId;
     double saveInterval = HeadlessOptions().minSaveIntervalSec;
     PlaytestOptions playtest;
@@ -63,6 +65,7 @@ bool Play(const Flags& flags) {
     if (flags.hasMonkey) playtest.LetMonkeyIn(flags.seed);
 
     bool isReached = playtest.PlayUntilInHotel();
+    if (isReached && flags.skipsTutorial) TutorialManager::Instance()->ForceCompleteAllTutorials();
     if (isReached && !flags.stageId.empty()) isReached = MoveTo(playtest, flags.stageId);
     if (!flags.language.empty()) UserData::GetFromMain<UserSettingData>().SetLanguage(language);
     if (isReached)
@@ -101,9 +104,11 @@ int Run(int argc, char** argv) {
     app.add_option("--size", flags.size, "The screen's width and height in pixels");
     app.add_flag("--monkey", flags.hasMonkey,
                  "Let a monkey tap, drag, resize, change the language and the day, and break the online services");
+    app.add_flag("--skip-tutorial", flags.skipsTutorial, "Play as one who has been through the whole tutorial");
     app.add_option("--stage", flags.stageId, "Play in this hotel, such as Stage_003, unlocking it if need be");
     app.add_option("--save-interval", flags.saveInterval, "Write the save at most once in so many game seconds")
         ->check(CLI::NonNegativeNumber);
+    app.add_flag("--real-time", flags.playtest.isRealTime, "Keep to the pace of the clock on the wall");
     app.add_flag("--print-playtime", flags.playtest.printsPlaytime,
                  "Print the save's play time four times a game second, for a check that kills the process");
     app.add_option("--screenshots", flags.playtest.screenshots, "Write a picture for each minute into this folder");
