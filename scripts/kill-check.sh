@@ -10,7 +10,7 @@ cd "$(dirname "$0")/.."
 kills=${1:-200}
 longest_run=${2:-5}
 most_lost=2
-playtest=build/bin/playtest
+playtest=${PLAYTEST:-build/bin/playtest}
 # The game prints its play time four times a game second, so the last line may be this far behind the kill.
 print_interval=0.25
 
