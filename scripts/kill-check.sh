@@ -42,11 +42,18 @@ for ((run = 1; run <= kills; run++)); do
     pid=$!
     sleep "$(awk -v seed="$run" -v most="$longest_run" 'BEGIN { srand(seed); printf "%.2f", 0.2 + rand() * most }')"
     # A run that has ended by itself, as when its player got stuck, has still saved on its way out.
-    kill -KILL "$pid" 2>/dev/null || ended=$((ended + 1))
+    by_itself=0
+    kill -KILL "$pid" 2>/dev/null || by_itself=1
     wait "$pid" 2>/dev/null || true
+    ended=$((ended + by_itself))
 
     first=$(sed -n 's/^playtime //p' "$out" | head -1)
     last=$(sed -n 's/^playtime //p' "$out" | tail -1)
+    # One that has not even reached the hotel could not start at all.
+    if [ "$by_itself" -eq 1 ] && [ -z "$first" ]; then
+        echo "run $run: the game stopped before the hotel: $(tail -1 "$work/err.txt")" >&2
+        failures=$((failures + 1))
+    fi
     if [ -n "$first" ] && awk -v first="$first" -v saved="$saved" 'BEGIN { exit !(first + 0.001 < saved) }'; then
         echo "run $run: started from $first s of play, but the save held $saved s" >&2
         failures=$((failures + 1))

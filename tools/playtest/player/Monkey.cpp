@@ -4,6 +4,7 @@
 #include "engine/scene/World.h"
 #include "game/foundation/ServerTime.h"
 #include "game/save/UserData.h"
+#include "playtest/Hotel.h"
 
 #include <array>
 
@@ -104,6 +105,8 @@ std::string Monkey::SkipToLaterDay() {
 }
 
 std::string Monkey::ToggleServices() {
+    // Without the network the boot stops for good, with a notice, as it must. The boot's own tests see to that.
+    if (!Hotel::IsReady() && !_services.IsFailing()) return TapSomewhere();
     _services.SetFailing(!_services.IsFailing());
     return _services.IsFailing() ? "the online services fail" : "the online services work again";
 }
