@@ -36,16 +36,18 @@ double Percentile(std::vector<float>& values, double share) {
 } // namespace
 
 std::string PlaytestReport::ToJson() const {
-    return fmt::format(R"({{"reached": {}, "game_seconds": {:.1f}, "wall_seconds": {:.1f}, "errors": {}, "stuck": {}, )"
-                       R"("pranks": {}, "longest_gap_seconds": {:.1f}, "frame_ms_median": {:.3f}, )"
-                       R"("frame_ms_p99": {:.3f}}})",
-                       isReached, gameSeconds, wallSeconds, errors, stuck, pranks, longestGapSeconds, frameMsMedian,
-                       frameMsP99);
+    return fmt::format(
+        R"({{"reached": {}, "game_seconds": {:.1f}, "wall_seconds": {:.1f}, "errors": {}, )"
+        R"("offline_errors": {}, "stuck": {}, "pranks": {}, "longest_gap_seconds": {:.1f}, "frame_ms_median": {:.3f}, )"
+        R"("frame_ms_p99": {:.3f}}})",
+        isReached, gameSeconds, wallSeconds, errors, offlineErrors, stuck, pranks, longestGapSeconds, frameMsMedian,
+        frameMsP99);
 }
 
 Playtest::Playtest(PlaytestOptions options)
-    : _options(std::move(options)), _player(_options.manner),
-      _logListener([this](Log::Level level, std::string_view) { _errors += level >= Log::Level::Error; }) {
+    : _options(std::move(options)), _player(_options.manner), _logListener([this](Log::Level level, std::string_view) {
+          if (level >= Log::Level::Error) ++(_areServicesFailing ? _offlineErrors : _errors);
+      }) {
     _player.onErrandFailed = [this](const std::string& errand) { ReportStuck("the player cannot " + errand); };
     if (_options.isVerbose) _player.onErrandBegun = [](const std::string& errand) { Journal::Write("  " + errand); };
     if (!_options.screenshots.empty()) _window = std::make_unique<Window>(Window::Mode::Offscreen);
@@ -94,6 +96,7 @@ bool Playtest::PlayWhile(const std::function<bool()>& isOn) {
 
 void Playtest::Step() {
     if (!_monkey || !_monkey->Act()) _player.Act();
+    _areServicesFailing = _monkey && _monkey->AreServicesFailing();
     const Clock::time_point start = Clock::now();
     World::Current().Step(1.0 / FramesPerSecond);
     _frameMs.push_back(static_cast<float>(SecondsSince(start) * 1000));
@@ -117,14 +120,19 @@ void Playtest::PrintPlaytime() {
 
 void Playtest::Inspect() {
     if (Hotel::IsReady()) _journal.Look();
-    if (const auto fault = _cashAudit.Look()) Log::Error("{}", *fault);
+    if (const auto fault = _cashAudit.Look()) ReportFault(*fault);
     for (const std::string& what : _stuckWatch.Look()) ReportStuck(what);
-    for (const std::string& fault : PurseWatch::Look()) Log::Error("{}", fault);
+    for (const std::string& fault : PurseWatch::Look()) ReportFault(fault);
 }
 
 void Playtest::ReportStuck(const std::string& what) {
     Journal::Write("Stuck: " + what);
     TakePicture(fmt::format("stuck-{}", ++_stuck));
+}
+
+void Playtest::ReportFault(const std::string& what) {
+    Journal::Write("Fault: " + what);
+    ++_errors;
 }
 
 void Playtest::TakePicture(std::string_view name) {
@@ -137,6 +145,7 @@ PlaytestReport Playtest::Finish(bool isReached) {
             .gameSeconds = Time::UnscaledNow(),
             .wallSeconds = SecondsSince(_start),
             .errors = _errors,
+            .offlineErrors = _offlineErrors,
             .stuck = _stuck,
             .pranks = _pranks,
             .longestGapSeconds = _journal.LongestGap(),

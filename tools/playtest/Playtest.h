@@ -31,6 +31,8 @@ struct PlaytestReport {
     double gameSeconds = 0;
     double wallSeconds = 0;
     int errors = 0;
+    /// Logged while the monkey had the online services fail, which the game reports as it must.
+    int offlineErrors = 0;
     int stuck = 0;
     int pranks = 0;
     double longestGapSeconds = 0;
@@ -65,6 +67,7 @@ private:
     void Inspect();
     void PrintPlaytime();
     void ReportStuck(const std::string& what);
+    void ReportFault(const std::string& what);
     void TakePicture(std::string_view name);
 
     PlaytestOptions _options;
@@ -76,6 +79,8 @@ private:
     std::unique_ptr<Window> _window;
 
     std::atomic<int> _errors = 0;
+    std::atomic<int> _offlineErrors = 0;
+    std::atomic<bool> _areServicesFailing = false;
     int _stuck = 0;
     int _pranks = 0;
     bool _hasPrintedPlaytime = false;

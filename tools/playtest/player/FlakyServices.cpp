@@ -3,6 +3,7 @@
 #include "platform/AdService.h"
 #include "platform/HttpService.h"
 #include "platform/Platform.h"
+#include "platform/SavedGamesService.h"
 #include "platform/desktop/services/Answers.h"
 
 namespace velmora {
@@ -10,7 +11,7 @@ namespace {
 
 class FlakyHttp : public HttpService {
 public:
-    FlakyHttp(std::unique_ptr<HttpService> real, std::shared_ptr<bool> isFailing)
+    FlakyHttp(std::unique_ptr<HttpService> real, std::shared_ptr<std::atomic<bool>> isFailing)
         : _real(std::move(real)), _isFailing(std::move(isFailing)) {}
 
     void PostJson(const std::string& url, const std::string& json, std::chrono::milliseconds timeOut,
@@ -23,12 +24,12 @@ public:
 
 private:
     std::unique_ptr<HttpService> _real;
-    std::shared_ptr<bool> _isFailing;
+    std::shared_ptr<std::atomic<bool>> _isFailing;
 };
 
 class FlakyAds : public AdService {
 public:
-    FlakyAds(std::unique_ptr<AdService> real, std::shared_ptr<bool> isFailing)
+    FlakyAds(std::unique_ptr<AdService> real, std::shared_ptr<std::atomic<bool>> isFailing)
         : _real(std::move(real)), _isFailing(std::move(isFailing)) {}
 
     void Initialize(Answer<std::string> answer) override { _real->Initialize(std::move(answer)); }
@@ -43,12 +44,44 @@ public:
 
 private:
     std::unique_ptr<AdService> _real;
-    std::shared_ptr<bool> _isFailing;
+    std::shared_ptr<std::atomic<bool>> _isFailing;
+};
+
+class FlakySavedGames : public SavedGamesService {
+public:
+    FlakySavedGames(std::unique_ptr<SavedGamesService> real, std::shared_ptr<std::atomic<bool>> isFailing)
+        : _real(std::move(real)), _isFailing(std::move(isFailing)) {}
+
+    void SignIn(Answer<SignedInUser, ServiceError> answer) override { _real->SignIn(std::move(answer)); }
+    bool IsAvailable() const override { return _real->IsAvailable(); }
+
+    void Open(const std::string& slotName, Answer<SavedGameMetadata, ServiceError> answer) override {
+        if (*_isFailing) return Answers::Post(std::move(answer), SavedGameMetadata{}, Offline);
+        _real->Open(slotName, std::move(answer));
+    }
+
+    void Read(const SavedGameMetadata& slot, Answer<std::string, ServiceError> answer) override {
+        if (*_isFailing) return Answers::Post(std::move(answer), std::string(), Offline);
+        _real->Read(slot, std::move(answer));
+    }
+
+    void Commit(const SavedGameMetadata& slot, const std::string& bytes, Answer<ServiceError> answer) override {
+        if (*_isFailing) return Answers::Post(std::move(answer), Offline);
+        _real->Commit(slot, bytes, std::move(answer));
+    }
+
+    std::unique_ptr<SavedGamesService> TakeReal() { return std::move(_real); }
+
+private:
+    static constexpr const char* Offline = "offline";
+
+    std::unique_ptr<SavedGamesService> _real;
+    std::shared_ptr<std::atomic<bool>> _isFailing;
 };
 
 /// Wraps the service in the slot, and gives the wrapper.
 template <class Flaky, class Service>
-Flaky* Wrap(std::unique_ptr<Service>& slot, const std::shared_ptr<bool>& isFailing) {
+Flaky* Wrap(std::unique_ptr<Service>& slot, const std::shared_ptr<std::atomic<bool>>& isFailing) {
     if (!slot) return nullptr;
     auto flaky = std::make_unique<Flaky>(std::move(slot), isFailing);
     Flaky* raw = flaky.get();
@@ -66,11 +99,13 @@ void Unwrap(std::unique_ptr<Service>& slot, Service* wrapper) {
 
 FlakyServices::FlakyServices()
     : _http(Wrap<FlakyHttp>(Platform::Current().http, _isFailing)),
-      _ads(Wrap<FlakyAds>(Platform::Current().ads, _isFailing)) {}
+      _ads(Wrap<FlakyAds>(Platform::Current().ads, _isFailing)),
+      _savedGames(Wrap<FlakySavedGames>(Platform::Current().savedGames, _isFailing)) {}
 
 FlakyServices::~FlakyServices() {
     Unwrap<FlakyHttp>(Platform::Current().http, _http);
     Unwrap<FlakyAds>(Platform::Current().ads, _ads);
+    Unwrap<FlakySavedGames>(Platform::Current().savedGames, _savedGames);
 }
 
 } // namespace velmora

@@ -1,14 +1,17 @@
 #pragma once
 
+#include <atomic>
 #include <memory>
 
 namespace velmora {
 
 class AdService;
 class HttpService;
+class SavedGamesService;
 
-/// Puts itself between the game and its network and ad services, and makes every request fail while it is told to, as
-/// a phone without a signal would. The game keeps the same services, and gets the real ones back when it is destroyed.
+/// Puts itself between the game and its network, ad and cloud save services, and makes every request fail while it is
+/// told to, as a phone without a signal would. The game keeps the same services, and gets the real ones back when it is
+/// destroyed.
 class FlakyServices {
 public:
     FlakyServices();
@@ -20,9 +23,10 @@ public:
     void SetFailing(bool isFailing) { *_isFailing = isFailing; }
 
 private:
-    std::shared_ptr<bool> _isFailing = std::make_shared<bool>(false);
+    std::shared_ptr<std::atomic<bool>> _isFailing = std::make_shared<std::atomic<bool>>(false);
     HttpService* _http = nullptr;
     AdService* _ads = nullptr;
+    SavedGamesService* _savedGames = nullptr;
 };
 
 } // namespace velmora

@@ -17,6 +17,8 @@ public:
     /// Before each frame. True while the monkey has the game, and the player must keep still.
     bool Act();
 
+    bool AreServicesFailing() const { return _services.IsFailing(); }
+
     /// Tells each prank in words.
     std::function<void(const std::string&)> onPrank;
 
