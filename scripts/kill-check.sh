@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
 # Kills the headless game with SIGKILL at random moments, again and again on the same data directory, and checks that
 # each start goes on from the save with at most the last two seconds of game time lost. At the end the hotel must
-# still be finished. It needs the ordinary build.
+# still be finished. The game keeps to the pace of the clock, so a run is a few seconds of play. It needs the ordinary
+# build.
 #
 #   scripts/kill-check.sh [KILLS] [LONGEST_RUN_SECONDS]
+#
+# PLAYTEST=program plays in place of build/bin/playtest; KEEP=1 keeps the data directory and prints where it is.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
