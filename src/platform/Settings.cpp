@@ -7,16 +7,41 @@
 #include <nlohmann/json.hpp>
 
 namespace velmora {
+namespace {
 
-void Settings::Override(const std::filesystem::path& file) try {
-    auto values = nlohmann::json::parse(Files::Read(file)).get<std::map<std::string, std::string>>();
+nlohmann::json ReadObject(const std::filesystem::path& file) {
+    nlohmann::json json;
+    try {
+        json = nlohmann::json::parse(Files::Read(file));
+    } catch (const nlohmann::json::parse_error& error) {
+        throw std::runtime_error(fmt::format("{} is not valid JSON: {}", file.string(), error.what()));
+    }
+    if (!json.is_object())
+        throw std::runtime_error(
+            fmt::format("{} must hold one object, such as {{\"cloudFolder\": \"/a/folder\"}}", file.string()));
+    return json;
+}
+
+} // namespace
+
+void Settings::Override(const std::filesystem::path& file) {
+    const nlohmann::json json = ReadObject(file);
+    std::map<std::string, std::string> values;
+    for (const auto& [key, value] : json.items()) {
+        if (!value.is_string())
+            throw std::runtime_error(
+                fmt::format("{}: the setting \"{}\" must be a text in quotes", file.string(), key));
+        values.emplace(key, value.get<std::string>());
+    }
+
+    // Every key is checked before any is taken, so that a mistake leaves the settings as they were.
+    Settings changed = *this;
     boost::mp11::mp_for_each<boost::describe::describe_members<Settings, boost::describe::mod_public>>([&](auto field) {
-        if (auto value = values.extract(field.name)) this->*field.pointer = value.mapped();
+        if (auto value = values.extract(field.name)) changed.*field.pointer = value.mapped();
     });
     if (!values.empty())
         throw std::runtime_error(fmt::format("{}: there is no setting \"{}\"", file.string(), values.begin()->first));
-} catch (const nlohmann::json::exception& error) {
-    throw std::runtime_error(fmt::format("{}: {}", file.string(), error.what()));
+    *this = std::move(changed);
 }
 
 } // namespace velmora

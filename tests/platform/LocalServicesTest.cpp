@@ -114,8 +114,22 @@ TEST_F(LocalServices, SettingsAreOverriddenKeyByKey) {
     EXPECT_EQ(settings.cloudFolder, "/synced");
     EXPECT_EQ(settings.serverTimeUrl, "local:time");
 
-    Files::Write(file, R"({"cloudFodler": "/synced"})");
-    EXPECT_THROW(settings.Override(file), std::runtime_error);
+    // Each mistake names the file and what is wrong, and leaves every setting as it was.
+    for (const auto& [text, message] : std::vector<std::pair<std::string, std::string>>{
+             {R"({"cloudFolder": "/elsewhere", "cloudFodler": "/synced"})", R"(there is no setting "cloudFodler")"},
+             {R"({"cloudFolder": 5})", R"("cloudFolder" must be a text)"},
+             {R"(["cloudFolder"])", "must hold one object"},
+             {R"({"cloudFolder": "/elsewhere",)", "is not valid JSON"},
+             {"", "is not valid JSON"}}) {
+        Files::Write(file, text);
+        try {
+            settings.Override(file);
+            ADD_FAILURE() << text;
+        } catch (const std::runtime_error& error) {
+            EXPECT_THAT(error.what(), AllOf(HasSubstr(file.string()), HasSubstr(message)));
+        }
+        EXPECT_EQ(settings.cloudFolder, "/synced") << text;
+    }
 }
 
 } // namespace

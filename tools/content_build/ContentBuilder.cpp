@@ -2,6 +2,7 @@
 
 #include "engine/core/Files.h"
 #include "engine/core/Jobs.h"
+#include "engine/scene/AssetStore.h"
 
 #include <boost/container_hash/hash.hpp>
 
@@ -61,6 +62,17 @@ void RemoveStaleOutputs(const fs::path& assets, const Stamps& before, const Stam
             if (!wanted.contains(output)) fs::remove(assets / output);
 }
 
+/// The size of every file that the build made, with which the game tells a damaged or partial copy of its assets.
+void WriteManifest(const fs::path& assets, const Stamps& stamps) {
+    std::set<std::string> outputs;
+    for (const auto& [name, stamp] : stamps) outputs.insert(stamp.outputs.begin(), stamp.outputs.end());
+    std::ostringstream stream;
+    for (const auto& output : outputs)
+        if (fs::is_regular_file(assets / output))
+            stream << std::quoted(output) << ' ' << fs::file_size(assets / output) << '\n';
+    Files::Write(assets / AssetStore::ManifestName, stream.str());
+}
+
 } // namespace
 
 ContentBuilder::Report ContentBuilder::Run() {
@@ -96,6 +108,7 @@ ContentBuilder::Report ContentBuilder::Run() {
 
     RemoveStaleOutputs(_assets, before, after);
     WriteStamps(stampFile, after);
+    WriteManifest(_assets, after);
     return report;
 }
 

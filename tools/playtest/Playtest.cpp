@@ -3,9 +3,13 @@
 #include "engine/core/Time.h"
 #include "engine/render/GraphicsDevice.h"
 #include "engine/scene/World.h"
+#include "game/save/UserData.h"
 #include "platform/desktop/Window.h"
 #include "playtest/Goal.h"
 #include "playtest/Hotel.h"
+#include "playtest/checks/PurseWatch.h"
+
+#include <thread>
 
 namespace velmora {
 namespace {
@@ -14,6 +18,7 @@ using Clock = std::chrono::steady_clock;
 
 constexpr int FramesPerSecond = 60;
 constexpr int FramesPerMinute = 60 * FramesPerSecond;
+constexpr int FramesPerPlaytimePrint = FramesPerSecond / 4;
 /// A run towards a goal gives up when no pad has been paid for this long.
 constexpr double LongestWaitForUnlock = 15 * 60;
 
@@ -31,21 +36,36 @@ double Percentile(std::vector<float>& values, double share) {
 } // namespace
 
 std::string PlaytestReport::ToJson() const {
-    return fmt::format(R"({{"reached": {}, "game_seconds": {:.1f}, "wall_seconds": {:.1f}, "errors": {}, "stuck": {}, )"
-                       R"("longest_gap_seconds": {:.1f}, "frame_ms_median": {:.3f}, "frame_ms_p99": {:.3f}}})",
-                       isReached, gameSeconds, wallSeconds, errors, stuck, longestGapSeconds, frameMsMedian,
-                       frameMsP99);
+    return fmt::format(
+        R"({{"reached": {}, "game_seconds": {:.1f}, "wall_seconds": {:.1f}, "errors": {}, )"
+        R"("offline_errors": {}, "stuck": {}, "pranks": {}, "longest_gap_seconds": {:.1f}, "frame_ms_median": {:.3f}, )"
+        R"("frame_ms_p99": {:.3f}}})",
+        isReached, gameSeconds, wallSeconds, errors, offlineErrors, stuck, pranks, longestGapSeconds, frameMsMedian,
+        frameMsP99);
 }
 
 Playtest::Playtest(PlaytestOptions options)
-    : _options(std::move(options)), _player(_options.manner),
-      _logListener([this](Log::Level level, std::string_view) { _errors += level >= Log::Level::Error; }) {
+    : _options(std::move(options)), _player(_options.manner), _logListener([this](Log::Level level, std::string_view) {
+          if (level >= Log::Level::Error) ++(_areServicesFailing ? _offlineErrors : _errors);
+      }) {
     _player.onErrandFailed = [this](const std::string& errand) { ReportStuck("the player cannot " + errand); };
     if (_options.isVerbose) _player.onErrandBegun = [](const std::string& errand) { Journal::Write("  " + errand); };
     if (!_options.screenshots.empty()) _window = std::make_unique<Window>(Window::Mode::Offscreen);
 }
 
 Playtest::~Playtest() = default;
+
+void Playtest::LetMonkeyIn(std::uint64_t seed) {
+    _monkey.emplace(seed);
+    _monkey->onPrank = [this](const std::string& prank) {
+        ++_pranks;
+        if (_options.isVerbose) Journal::Write("  monkey: " + prank);
+    };
+    // A prank may well spoil what the player is doing.
+    _player.onErrandFailed = [this](const std::string& errand) {
+        if (_options.isVerbose) Journal::Write("  spoilt: " + errand);
+    };
+}
 
 bool Playtest::PlayUntilInHotel() {
     return PlayWhile([] { return !Hotel::IsReady(); });
@@ -83,25 +103,44 @@ bool Playtest::PlayFrame() {
 }
 
 void Playtest::Step() {
-    _player.Act();
+    if (!_monkey || !_monkey->Act()) _player.Act();
+    _areServicesFailing = _monkey && _monkey->AreServicesFailing();
     const Clock::time_point start = Clock::now();
     World::Current().Step(1.0 / FramesPerSecond);
     _frameMs.push_back(static_cast<float>(SecondsSince(start) * 1000));
+    if (_options.isRealTime)
+        std::this_thread::sleep_until(
+            _start + std::chrono::duration<double>(static_cast<double>(_frameMs.size()) / FramesPerSecond));
 
     _cashAudit.NotePopups();
+    if (_options.printsPlaytime && Hotel::IsReady() &&
+        (!std::exchange(_hasPrintedPlaytime, true) || _frameMs.size() % FramesPerPlaytimePrint == 0))
+        PrintPlaytime();
     if (_frameMs.size() % FramesPerMinute == 0)
         TakePicture(fmt::format("minute-{:03}", _frameMs.size() / FramesPerMinute));
 }
 
+void Playtest::PrintPlaytime() {
+    // The line must be out before the process can be killed.
+    fmt::print("playtime {:.3f}\n", UserData::GetFromMain<UserTimeData>().PlaytimeSec());
+    std::fflush(stdout);
+}
+
 void Playtest::Inspect() {
     if (Hotel::IsReady()) _journal.Look();
-    if (const auto fault = _cashAudit.Look()) Log::Error("{}", *fault);
+    if (const auto fault = _cashAudit.Look()) ReportFault(*fault);
     for (const std::string& what : _stuckWatch.Look()) ReportStuck(what);
+    for (const std::string& fault : PurseWatch::Look()) ReportFault(fault);
 }
 
 void Playtest::ReportStuck(const std::string& what) {
     Journal::Write("Stuck: " + what);
     TakePicture(fmt::format("stuck-{}", ++_stuck));
+}
+
+void Playtest::ReportFault(const std::string& what) {
+    Journal::Write("Fault: " + what);
+    ++_errors;
 }
 
 void Playtest::TakePicture(std::string_view name) {
@@ -114,7 +153,9 @@ PlaytestReport Playtest::Finish(bool isReached) {
             .gameSeconds = Time::UnscaledNow(),
             .wallSeconds = SecondsSince(_start),
             .errors = _errors,
+            .offlineErrors = _offlineErrors,
             .stuck = _stuck,
+            .pranks = _pranks,
             .longestGapSeconds = _journal.LongestGap(),
             .frameMsMedian = Percentile(_frameMs, 0.5),
             .frameMsP99 = Percentile(_frameMs, 0.99)};

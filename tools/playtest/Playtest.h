@@ -4,6 +4,7 @@
 #include "playtest/Journal.h"
 #include "playtest/checks/CashAudit.h"
 #include "playtest/checks/StuckWatch.h"
+#include "playtest/player/Monkey.h"
 #include "playtest/player/Player.h"
 
 #include <atomic>
@@ -19,6 +20,10 @@ struct PlaytestOptions {
     std::filesystem::path screenshots;
     /// Also prints each of the player's errands.
     bool isVerbose = false;
+    /// Prints the play time that the save holds as soon as a hotel is entered, and then a few times a game second.
+    bool printsPlaytime = false;
+    /// Keeps to the pace of the real clock, as a player's game would, in place of running as fast as it can.
+    bool isRealTime = false;
 };
 
 struct PlaytestReport {
@@ -26,7 +31,10 @@ struct PlaytestReport {
     double gameSeconds = 0;
     double wallSeconds = 0;
     int errors = 0;
+    /// Logged while the monkey had the online services fail, which the game reports as it must.
+    int offlineErrors = 0;
     int stuck = 0;
+    int pranks = 0;
     double longestGapSeconds = 0;
     double frameMsMedian = 0;
     double frameMsP99 = 0;
@@ -40,6 +48,9 @@ class Playtest {
 public:
     explicit Playtest(PlaytestOptions options);
     ~Playtest();
+
+    /// From now on a monkey gets in the player's way. After the game has been started, as it takes over services.
+    void LetMonkeyIn(std::uint64_t seed);
 
     // Each of these plays on, and gives up, with false, as soon as something is stuck.
     bool PlayUntilInHotel();
@@ -56,18 +67,25 @@ private:
     bool PlayWhile(const std::function<bool()>& isOn);
     void Step();
     void Inspect();
+    void PrintPlaytime();
     void ReportStuck(const std::string& what);
+    void ReportFault(const std::string& what);
     void TakePicture(std::string_view name);
 
     PlaytestOptions _options;
     Player _player;
+    std::optional<Monkey> _monkey;
     Journal _journal;
     StuckWatch _stuckWatch;
     CashAudit _cashAudit;
     std::unique_ptr<Window> _window;
 
     std::atomic<int> _errors = 0;
+    std::atomic<int> _offlineErrors = 0;
+    std::atomic<bool> _areServicesFailing = false;
     int _stuck = 0;
+    int _pranks = 0;
+    bool _hasPrintedPlaytime = false;
     Log::Listener _logListener;
     std::chrono::steady_clock::time_point _start = std::chrono::steady_clock::now();
     std::vector<float> _frameMs;

@@ -4,7 +4,10 @@
 #include "engine/core/Files.h"
 #include "engine/core/WallClock.h"
 #include "engine/scene/World.h"
+#include "game/flow/GameManager.h"
 #include "game/save/UserData.h"
+#include "game/tables/StageInfoTable.h"
+#include "game/tutorial/TutorialManager.h"
 #include "playtest/Playtest.h"
 #include "playtest/ScratchFolder.h"
 #include "playtest/gallery/Gallery.h"
@@ -24,6 +27,10 @@ struct Flags {
     std::pair<int, int> size{720, 1280};
     std::string goal;
     double minutes = 0;
+    bool hasMonkey = false;
+    bool skipsTutorial = false;
+    std::string stageId;
+    double saveInterval = HeadlessOptions().minSaveIntervalSec;
     PlaytestOptions playtest;
     GalleryOptions gallery;
 };
@@ -35,19 +42,31 @@ Translation::ISOCode ParseLanguage(const std::string& code) {
     return language;
 }
 
+/// Goes to another hotel the way the world map would, unlocking it first.
+bool MoveTo(Playtest& playtest, const std::string& stageId) {
+    if (UserData::Main().CurrentStageId() == stageId) return true;
+    StageInfoTable::Instance().GetDataById(stageId); // throws for a stage that is not in the table
+    UserData::Main().UnlockStage(stageId);
+    GameManager::Instance()->LoadStage(stageId);
+    return playtest.PlayUntilInHotel();
+}
+
 bool Play(const Flags& flags) {
     const Translation::ISOCode language = ParseLanguage(flags.language);
     const ScratchFolder scratch;
     World world({.assets = flags.assets, .seed = flags.seed, .screenSize = {flags.size.first, flags.size.second}});
 
-    HeadlessOptions start{.dataDirectory =
-                              flags.dataDirectory.empty() ? scratch.Path() : absolute(flags.dataDirectory)};
+    HeadlessOptions start{.dataDirectory = flags.dataDirectory.empty() ? scratch.Path() : absolute(flags.dataDirectory),
+                          .minSaveIntervalSec = flags.saveInterval};
     // A new game gets the clock that repeats. For a save that is already there, that would lie in the past.
     if (exists(start.dataDirectory) && !is_empty(start.dataDirectory)) start.utcNow = WallClock::UtcNow();
     Playtest playtest(flags.playtest);
     StartHeadlessGame(start);
+    if (flags.hasMonkey) playtest.LetMonkeyIn(flags.seed);
 
     bool isReached = playtest.PlayUntilInHotel();
+    if (isReached && flags.skipsTutorial) TutorialManager::Instance()->ForceCompleteAllTutorials();
+    if (isReached && !flags.stageId.empty()) isReached = MoveTo(playtest, flags.stageId);
     if (!flags.language.empty()) UserData::GetFromMain<UserSettingData>().SetLanguage(language);
     if (isReached)
         isReached = flags.goal.empty() ? playtest.PlayFor(flags.minutes * 60) : playtest.PlayUntil(flags.goal);
@@ -83,6 +102,15 @@ int Run(int argc, char** argv) {
     app.add_option("--seed", flags.seed, "The same seed gives the same game");
     app.add_option("--language", flags.language, "Default (English), KOR, JPN, TWN, ESP, FRA or DEU");
     app.add_option("--size", flags.size, "The screen's width and height in pixels");
+    app.add_flag("--monkey", flags.hasMonkey,
+                 "Let a monkey tap, drag, resize, change the language and the day, and break the online services");
+    app.add_flag("--skip-tutorial", flags.skipsTutorial, "Play as one who has been through the whole tutorial");
+    app.add_option("--stage", flags.stageId, "Play in this hotel, such as Stage_003, unlocking it if need be");
+    app.add_option("--save-interval", flags.saveInterval, "Write the save at most once in so many game seconds")
+        ->check(CLI::NonNegativeNumber);
+    app.add_flag("--real-time", flags.playtest.isRealTime, "Keep to the pace of the clock on the wall");
+    app.add_flag("--print-playtime", flags.playtest.printsPlaytime,
+                 "Print the save's play time four times a game second, for a check that kills the process");
     app.add_option("--screenshots", flags.playtest.screenshots, "Write a picture for each minute into this folder");
     app.add_flag("--verbose", flags.playtest.isVerbose, "Print each of the player's errands");
     app.add_option("--only", flags.gallery.only, "Only this section of the gallery")->needs(gallery);

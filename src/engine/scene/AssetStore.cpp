@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include <iomanip>
 #include <sstream>
 
 namespace velmora {
@@ -17,10 +18,29 @@ std::string DocumentPath(std::string_view address) {
     return fmt::format("documents/{}.doc", address);
 }
 
+/// Throws at the first file that the manifest lists and that is missing or of another size.
+void CheckAgainstManifest(const fs::path& folder) {
+    std::istringstream lines(Files::Read(folder / AssetStore::ManifestName));
+    std::string name;
+    for (std::uintmax_t size = 0; lines >> std::quoted(name) >> size;) {
+        std::error_code error;
+        const std::uintmax_t found = fs::file_size(folder / name, error);
+        if (error)
+            throw std::runtime_error(
+                fmt::format("The game's files are incomplete: {} is missing. Please install the game again.",
+                            (folder / name).string()));
+        if (found != size)
+            throw std::runtime_error(fmt::format(
+                "The game's files are damaged: {} has {} bytes in place of {}. Please install the game again.",
+                (folder / name).string(), found, size));
+    }
+}
+
 } // namespace
 
 AssetStore::AssetStore(fs::path folder) : _folder(std::move(folder)) {
     if (!fs::is_directory(_folder)) throw std::runtime_error("The assets folder is missing: " + _folder.string());
+    if (fs::exists(_folder / ManifestName)) CheckAgainstManifest(_folder);
 }
 
 void AssetStore::Release(std::string_view address) {

@@ -18,7 +18,10 @@ Asset<T> LoadDescribedAsset(AssetStore& store, std::string_view address);
 /// Loads what the content build made, by address, and keeps it until it is released.
 class AssetStore {
 public:
-    /// Throws when the folder is missing.
+    /// The content build's list of the files that it made, with their sizes.
+    static constexpr const char* ManifestName = "manifest";
+
+    /// Throws when the folder is missing, or when a file of its manifest is missing or of another size.
     explicit AssetStore(std::filesystem::path folder);
 
     /// `T` has a static `LoadAsset(AssetStore&, address)`, or is a described class that a document fills.

@@ -19,7 +19,7 @@ struct WorldOptions {
 /// window; whoever owns it posts input, calls `Step`, and draws when there is something to draw on.
 class World {
 public:
-    /// Throws when the assets folder is missing.
+    /// Throws when the assets folder is missing or damaged.
     explicit World(const WorldOptions& options);
     /// Destroys every object, then ends the run (see PerRun.h).
     ~World();

@@ -6,6 +6,9 @@ namespace velmora {
 VELMORA_GALLERY(Messages) {
     gallery.ShootPopup<MessagePopup>(
         [](MessagePopup& popup) { popup.ShowTitle(true).SetTitle("PopupTitleNotice").SetMessage("NetworkError"); });
+    gallery.ShootPopup<MessagePopup>(
+        [](MessagePopup& popup) { popup.ShowTitle(true).SetTitle("PopupTitleNotice").SetMessage("SaveFailed"); },
+        "-SaveFailed");
     gallery.ShootPopup<AgreementPopup>([](AgreementPopup& popup) {
         popup.ShowTitle(true)
             .SetMessage(Translation::GetFormat("AgreementText", Translation::GetText("Title"), "terms", "privacy"))

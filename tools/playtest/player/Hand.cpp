@@ -42,9 +42,9 @@ void Hand::Update() {
     _gesture.pop_front();
 }
 
-void Hand::Begin(std::initializer_list<InputEvent> gesture) {
+void Hand::Begin(std::deque<InputEvent> gesture) {
     Lift();
-    _gesture = gesture;
+    _gesture = std::move(gesture);
     _restsUntil = Time::UnscaledNow() + RestAfterGesture;
 }
 
@@ -64,6 +64,14 @@ void Hand::Press(Key key) {
 
 void Hand::Scroll(Vec2 pixel, float notches) {
     Begin({{.type = Wheel, .position = pixel, .wheel = notches}});
+}
+
+void Hand::Drag(Vec2 from, Vec2 to, int steps) {
+    std::deque<InputEvent> gesture{{PointerDown, from}};
+    for (int step = 1; step <= steps; ++step)
+        gesture.push_back({PointerMove, glm::mix(from, to, static_cast<float>(step) / static_cast<float>(steps))});
+    gesture.push_back({PointerUp, to});
+    Begin(std::move(gesture));
 }
 
 void Hand::Steer(Vec2 direction) {

@@ -26,13 +26,15 @@ public:
     void Press(Key key);
     /// Turns the wheel over a pixel; positive notches scroll towards the top.
     void Scroll(Vec2 pixel, float notches);
+    /// Puts the finger down, moves it in so many even steps, and lifts it at the end.
+    void Drag(Vec2 from, Vec2 to, int steps);
 
     /// Holds the joystick at full deflection until the next call or `Lift`.
     void Steer(Vec2 direction);
     void Lift();
 
 private:
-    void Begin(std::initializer_list<InputEvent> gesture);
+    void Begin(std::deque<InputEvent> gesture);
     void GrabJoystick();
 
     std::deque<InputEvent> _gesture;
