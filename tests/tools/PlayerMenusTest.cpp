@@ -1,9 +1,12 @@
 #include "game/save/UserData.h"
+#include "game/save/UserDataSummary.h"
+#include "game/screens/settings/CheckDataPopup.h"
 #include "game/tables/DailyMissionTable.h"
 #include "game/tables/FootholdTable.h"
 #include "game/tables/PrestigeTable.h"
 #include "game/tables/StageInfoTable.h"
 #include "game/tutorial/TutorialManager.h"
+#include "game/widgets/PopupManager.h"
 #include "playtest/Playtest.h"
 #include "support/game/GameTest.h"
 
@@ -84,6 +87,18 @@ TEST_F(PlayerMenus, OnceEveryHotelIsFinishedThePlayerGoesBackAndPrestigesTheFirs
     EXPECT_TRUE(player.PlayFor(Glance));
     EXPECT_EQ(UserData::Main().CurrentStageId(), Consts::DefaultStageId);
     EXPECT_TRUE(player.Finish(true).IsPassed());
+}
+
+TEST_F(PlayerMenus, AskedWhichSaveToKeepThePlayerKeepsTheDevicesAndPlaysOn) {
+    StartWithFinished({});
+    Play();
+    const std::int64_t cash = UserData::GetCurrencyProvider(CurrencyType::Cash).GetAmount();
+    const UserDataSummary device = UserData::GetUserDataSummary();
+    PopupManager::Open<CheckDataPopup>().Init(*UserData::ExportUserDataToByteArray(UserData::Main()), device, device);
+
+    EXPECT_TRUE(PlayUntil([] { return !PopupManager::IsAnyOpenPopup(); }, Glance));
+    EXPECT_GE(UserData::GetCurrencyProvider(CurrencyType::Cash).GetAmount(), cash);
+    EXPECT_TRUE(player.PlayFor(30));
 }
 
 } // namespace

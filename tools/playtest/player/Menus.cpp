@@ -12,6 +12,7 @@
 #include "game/screens/map/PrestigePopup.h"
 #include "game/screens/map/StageInfoPopup.h"
 #include "game/screens/map/StageWorldMapPopup.h"
+#include "game/screens/settings/CheckDataPopup.h"
 #include "game/tables/AbilityUpgradeTable.h"
 #include "game/widgets/MessagePopup.h"
 #include "game/widgets/PopupManager.h"
@@ -114,6 +115,12 @@ bool Is(const PopupBase& popup) {
     return typeid(popup) == typeid(Popup);
 }
 
+/// A box that asks whether the choice of a save is meant.
+bool ConfirmsASaveChoice(const PopupBase& box) {
+    const auto popups = PopupManager::OpenPopups();
+    return popups.size() >= 2 && &*popups.back() == &box && Is<CheckDataPopup>(*popups[popups.size() - 2]);
+}
+
 /// False when there is nothing left to do on it.
 bool Use(Hand& hand, const PopupBase& popup) {
     if (Is<RoomLevelUpPopup>(popup)) return TapOn(hand, popup, "NormalA/Select");
@@ -125,6 +132,9 @@ bool Use(Hand& hand, const PopupBase& popup) {
     if (Is<StageWorldMapPopup>(popup)) return UseWorldMap(hand, popup);
     if (Is<StageInfoPopup>(popup)) return UseStageCard(hand, dynamic_cast<const StageInfoPopup&>(popup));
     if (Is<PrestigePopup>(popup)) return TapOn(hand, popup, "Confirm");
+    // The device's save is the one that this player has been playing.
+    if (Is<CheckDataPopup>(popup)) return TapOn(hand, popup, "Device/Button");
+    if (dynamic_cast<const MessagePopup*>(&popup) && ConfirmsASaveChoice(popup)) return TapOn(hand, popup, "Ok");
     if (dynamic_cast<const MessagePopup*>(&popup)) return TapOn(hand, popup, "Cancel") || TapOn(hand, popup, "Ok");
     return false;
 }
