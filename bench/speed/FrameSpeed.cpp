@@ -30,9 +30,12 @@ int WorldDrawCalls(const GraphicsDevice::Statistics& statistics) {
 }
 
 struct FrameSamples {
+    std::vector<double> stepMs;
+    std::vector<double> drawOwnMs;
     std::vector<double> ownMs;
     std::vector<double> wholeMs;
     std::vector<double> worldDrawCalls;
+    std::vector<double> quads;
     int wallRebuilds = 0;
 
     void Measure(SpeedGame& game) {
@@ -42,19 +45,24 @@ struct FrameSamples {
         game.Draw();
         glFinish();
         wholeMs.push_back(MillisecondsSince(start));
-        ownMs.push_back(stepMs + game.Graphics().LastFrame().ownSeconds * 1000);
+        this->stepMs.push_back(stepMs);
+        drawOwnMs.push_back(game.Graphics().LastFrame().ownSeconds * 1000);
+        ownMs.push_back(stepMs + drawOwnMs.back());
         worldDrawCalls.push_back(WorldDrawCalls(game.Graphics().LastFrame()));
+        quads.push_back(game.Graphics().LastFrame().quads);
     }
 
     void Print(int run) {
         const double maxDrawCalls = std::ranges::max(worldDrawCalls);
-        fmt::print(R"({{"run": {}, "frames": {}, "wall_rebuilds": {}, "own_ms_median": {:.3f}, "own_ms_p99": {:.3f}, )"
+        fmt::print(R"({{"run": {}, "frames": {}, "wall_rebuilds": {}, "step_ms_median": {:.3f}, "step_ms_p99": {:.3f}, )"
+                   R"("draw_own_ms_median": {:.3f}, "draw_own_ms_p99": {:.3f}, "own_ms_median": {:.3f}, "own_ms_p99": {:.3f}, )"
                    R"("whole_ms_median": {:.3f}, "whole_ms_p99": {:.3f}, "world_draw_calls_median": {}, )"
-                   R"("world_draw_calls_max": {}}})"
+                   R"("world_draw_calls_max": {}, "quads_median": {}}})"
                    "\n",
-                   run, ownMs.size(), wallRebuilds, Figures::Percentile(ownMs, 0.5), Figures::Percentile(ownMs, 0.99),
+                   run, ownMs.size(), wallRebuilds, Figures::Percentile(stepMs, 0.5), Figures::Percentile(stepMs, 0.99),
+                   Figures::Percentile(drawOwnMs, 0.5), Figures::Percentile(drawOwnMs, 0.99), Figures::Percentile(ownMs, 0.5), Figures::Percentile(ownMs, 0.99),
                    Figures::Percentile(wholeMs, 0.5), Figures::Percentile(wholeMs, 0.99),
-                   Figures::Percentile(worldDrawCalls, 0.5), maxDrawCalls);
+                   Figures::Percentile(worldDrawCalls, 0.5), maxDrawCalls, Figures::Percentile(quads, 0.5));
         std::fflush(stdout);
     }
 };
