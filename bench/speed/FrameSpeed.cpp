@@ -54,15 +54,16 @@ struct FrameSamples {
 
     void Print(int run) {
         const double maxDrawCalls = std::ranges::max(worldDrawCalls);
-        fmt::print(R"({{"run": {}, "frames": {}, "wall_rebuilds": {}, "step_ms_median": {:.3f}, "step_ms_p99": {:.3f}, )"
-                   R"("draw_own_ms_median": {:.3f}, "draw_own_ms_p99": {:.3f}, "own_ms_median": {:.3f}, "own_ms_p99": {:.3f}, )"
-                   R"("whole_ms_median": {:.3f}, "whole_ms_p99": {:.3f}, "world_draw_calls_median": {}, )"
-                   R"("world_draw_calls_max": {}, "quads_median": {}}})"
-                   "\n",
-                   run, ownMs.size(), wallRebuilds, Figures::Percentile(stepMs, 0.5), Figures::Percentile(stepMs, 0.99),
-                   Figures::Percentile(drawOwnMs, 0.5), Figures::Percentile(drawOwnMs, 0.99), Figures::Percentile(ownMs, 0.5), Figures::Percentile(ownMs, 0.99),
-                   Figures::Percentile(wholeMs, 0.5), Figures::Percentile(wholeMs, 0.99),
-                   Figures::Percentile(worldDrawCalls, 0.5), maxDrawCalls, Figures::Percentile(quads, 0.5));
+        fmt::print(
+            R"({{"run": {}, "frames": {}, "wall_rebuilds": {}, "step_ms_median": {:.3f}, "step_ms_p99": {:.3f}, )"
+            R"("draw_own_ms_median": {:.3f}, "draw_own_ms_p99": {:.3f}, "own_ms_median": {:.3f}, "own_ms_p99": {:.3f}, )"
+            R"("whole_ms_median": {:.3f}, "whole_ms_p99": {:.3f}, "world_draw_calls_median": {}, )"
+            R"("world_draw_calls_max": {}, "quads_median": {}}})"
+            "\n",
+            run, ownMs.size(), wallRebuilds, Figures::Percentile(stepMs, 0.5), Figures::Percentile(stepMs, 0.99),
+            Figures::Percentile(drawOwnMs, 0.5), Figures::Percentile(drawOwnMs, 0.99), Figures::Percentile(ownMs, 0.5),
+            Figures::Percentile(ownMs, 0.99), Figures::Percentile(wholeMs, 0.5), Figures::Percentile(wholeMs, 0.99),
+            Figures::Percentile(worldDrawCalls, 0.5), maxDrawCalls, Figures::Percentile(quads, 0.5));
         std::fflush(stdout);
     }
 };

@@ -13,7 +13,7 @@
 namespace velmora::Measurements {
 namespace {
 
-/// Far longer than a start takes.
+/// In game time, far longer than a start takes.
 constexpr double LongestBoot = 5 * 60;
 /// How long the preparing run plays in the hotel before it leaves, so that the save is an ordinary one.
 constexpr double PlayBeforeSaving = 10;
@@ -36,21 +36,27 @@ void Prepare(const SpeedOptions& options, const std::filesystem::path& dataDirec
     UserData::SaveData();
 }
 
-/// As the desktop game starts, but stepping frame after frame without waiting.
+/// As the desktop game starts: each frame steps the world by the time that the last one took, so the boot's own
+/// animations run in real time, and what the start costs beyond them is the wall time less the game time.
 void Enter(const SpeedOptions& options, const std::filesystem::path& dataDirectory) {
     World world({.assets = options.assets, .seed = options.seed});
     Window window(Window::Mode::Offscreen);
     StartDesktopGame(dataDirectory);
+    const double beforeFirstFrame = Figures::SecondsSinceProcessStart();
+    auto lastFrame = std::chrono::steady_clock::now();
     do {
         if (Time::UnscaledNow() > LongestBoot) throw std::runtime_error("The start did not reach the stage");
-        world.Step(SpeedGame::FrameTime);
+        const auto now = std::chrono::steady_clock::now();
+        world.Step(std::chrono::duration<double>(now - std::exchange(lastFrame, now)).count());
         window.Graphics().DrawFrame();
+        glFinish();
     } while (!IsInFullestHotel());
-    glFinish();
 
-    fmt::print(R"({{"seconds_to_stage": {:.2f}, "boot_game_seconds": {:.2f}, "boot_frames": {}}})"
+    const double toStage = Figures::SecondsSinceProcessStart();
+    fmt::print(R"({{"seconds_to_stage": {:.2f}, "boot_game_seconds": {:.2f}, "beyond_animations_seconds": {:.2f}, )"
+               R"("before_first_frame_seconds": {:.2f}, "boot_frames": {}}})"
                "\n",
-               Figures::SecondsSinceProcessStart(), Time::UnscaledNow(), Time::FrameCount());
+               toStage, Time::UnscaledNow(), toStage - Time::UnscaledNow(), beforeFirstFrame, Time::FrameCount());
     std::fflush(stdout);
 }
 
