@@ -13,7 +13,7 @@ struct Defaults {
     int runs;
 };
 
-constexpr Defaults FrameDefaults{3, 3};
+constexpr Defaults FrameDefaults{1, 3};
 constexpr Defaults HeadlessDefaults{10, 3};
 constexpr Defaults StartDefaults{0, 5};
 constexpr Defaults MemoryDefaults{120, 1};
