@@ -162,7 +162,8 @@ int GpuTextures::TakeLayer() {
 }
 
 void GpuTextures::ReserveLayers(std::ptrdiff_t count) {
-    const std::ptrdiff_t taken = std::ranges::count_if(_residents, [](const auto& each) { return each.binding.layer >= 0; });
+    const std::ptrdiff_t taken =
+        std::ranges::count_if(_residents, [](const auto& each) { return each.binding.layer >= 0; });
     const std::ptrdiff_t idle = std::ranges::count_if(_residents, [&](const Resident& each) {
         return each.binding.layer >= 0 && each.lastUsedFrame + IdleFrames < _frame;
     });
