@@ -16,7 +16,7 @@ using Clock = std::chrono::steady_clock;
 /// The first frames in a stage upload its pictures to the driver; they are left out.
 constexpr double WarmUpSeconds = 2;
 /// In a finished hotel nothing opens any more, so the walls are rebuilt this often, as a new room would have them.
-constexpr double WallRebuildInterval = 20;
+constexpr double WallRebuildInterval = 5;
 
 double MillisecondsSince(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
