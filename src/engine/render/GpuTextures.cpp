@@ -37,6 +37,25 @@ Bitmap Crop(const Bitmap& source, Texture::Region region) {
     return part;
 }
 
+/// Copies every level of the first layers of one page array into another, on the device.
+void CopyLayers(GLuint from, GLuint to, int layerCount) {
+    std::array<GLuint, 2> framebuffers{};
+    glGenFramebuffers(2, framebuffers.data());
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffers[0]);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffers[1]);
+    glDisable(GL_SCISSOR_TEST);
+    for (int layer = 0; layer < layerCount; ++layer) {
+        for (int level = 0; level < PageLevels; ++level) {
+            glFramebufferTextureLayer(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, from, level, layer);
+            glFramebufferTextureLayer(GL_DRAW_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, to, level, layer);
+            const int size = Texture::PageSize >> level;
+            glBlitFramebuffer(0, 0, size, size, 0, 0, size, size, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        }
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glDeleteFramebuffers(2, framebuffers.data());
+}
+
 Bitmap Halve(const Bitmap& source) {
     Bitmap half(source.size / 2);
     for (int y = 0; y < half.size.y; ++y) {
@@ -79,6 +98,7 @@ void GpuTextures::Prepare(std::span<const Texture* const> textures) {
         else
             found->lastUsedFrame = _frame;
     }
+    ReserveLayers(std::ranges::count_if(newcomers, [](const Texture* texture) { return IsPage(*texture); }));
     for (const Texture* texture : newcomers) Admit(*texture);
 
     std::vector<Resident*> files;
@@ -137,21 +157,30 @@ int GpuTextures::TakeLayer() {
     if (idlest != _residents.end() && idlest->binding.layer >= 0 && idlest->lastUsedFrame + IdleFrames < _frame)
         _residents.erase(idlest);
     else
-        GrowArray();
+        GrowArray(LayersPerGrowth);
     return TakeLayer();
 }
 
-void GpuTextures::GrowArray() {
-    glDeleteTextures(1, &_array);
-    _layerCount += LayersPerGrowth;
-    _array = CreateTexture(GL_TEXTURE_2D_ARRAY, GL_LINEAR_MIPMAP_NEAREST);
-    glTexStorage3D(GL_TEXTURE_2D_ARRAY, PageLevels, GL_RGBA8, Texture::PageSize, Texture::PageSize, _layerCount);
+void GpuTextures::ReserveLayers(std::ptrdiff_t count) {
+    const std::ptrdiff_t taken =
+        std::ranges::count_if(_residents, [](const auto& each) { return each.binding.layer >= 0; });
+    const std::ptrdiff_t idle = std::ranges::count_if(_residents, [&](const Resident& each) {
+        return each.binding.layer >= 0 && each.lastUsedFrame + IdleFrames < _frame;
+    });
+    const std::ptrdiff_t missing = count - (_layerCount - taken) - idle;
+    if (missing > 0) GrowArray(static_cast<int>((missing + LayersPerGrowth - 1) / LayersPerGrowth * LayersPerGrowth));
+}
 
-    for (Resident& resident : _residents) {
-        if (resident.binding.layer < 0) continue;
-        resident.binding.name = _array;
-        resident.isUploaded = false;
-    }
+void GpuTextures::GrowArray(int layers) {
+    const GLuint old = std::exchange(_array, CreateTexture(GL_TEXTURE_2D_ARRAY, GL_LINEAR_MIPMAP_NEAREST));
+    glTexStorage3D(GL_TEXTURE_2D_ARRAY, PageLevels, GL_RGBA8, Texture::PageSize, Texture::PageSize,
+                   _layerCount + layers);
+    // What the pages hold moves over on the device: reading them from their files again would cost far more.
+    CopyLayers(old, _array, _layerCount);
+    glDeleteTextures(1, &old);
+    _layerCount += layers;
+    for (Resident& resident : _residents)
+        if (resident.binding.layer >= 0) resident.binding.name = _array;
 }
 
 void GpuTextures::Upload(const Resident& resident, const Bitmap& bitmap, Texture::Region region) const {

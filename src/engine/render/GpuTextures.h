@@ -42,7 +42,9 @@ private:
 
     void Admit(const Texture& texture);
     int TakeLayer();
-    void GrowArray();
+    /// Makes room for so many more pages in one growth, rather than one growth for every few.
+    void ReserveLayers(std::ptrdiff_t count);
+    void GrowArray(int layers);
     void Upload(const Resident& resident, const Bitmap& bitmap, Texture::Region region) const;
     static void Free(const Binding& binding);
 

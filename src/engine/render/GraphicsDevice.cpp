@@ -9,6 +9,12 @@
 namespace velmora {
 namespace {
 
+using Clock = std::chrono::steady_clock;
+
+double SecondsSince(Clock::time_point start) {
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
 constexpr const char* VertexShader = R"(
 layout(location = 0) in vec2 position;
 layout(location = 1) in vec2 uv;
@@ -123,14 +129,23 @@ void GraphicsDevice::DrawFrame(const RenderTexture* screen) {
 }
 
 void GraphicsDevice::DrawCamera(const Camera& camera, const RenderTexture* target) {
+    Clock::time_point start = Clock::now();
     RenderScene::Current().Collect(camera, _list);
-    PrepareTextures();
+    std::vector<const Texture*> used = UsedTextures();
+    _statistics.ownSeconds += SecondsSince(start);
+
+    _textures.Prepare(used);
     BindTarget(target);
     if (camera.Background() || camera.TargetTexture()) Clear(camera.Background().value_or(Color::Clear()));
 
+    start = Clock::now();
     BuildBatches();
+    _statistics.ownSeconds += SecondsSince(start);
+
     UploadVertices();
+    const int drawCallsBefore = _statistics.drawCalls;
     for (const Batch& batch : _batches) Submit(batch, camera.PixelSize());
+    _statistics.drawCallsByCamera.emplace_back(&camera, _statistics.drawCalls - drawCallsBefore);
     glDisable(GL_SCISSOR_TEST);
 }
 
@@ -141,11 +156,11 @@ void GraphicsDevice::BindTarget(const RenderTexture* target) {
     glViewport(0, 0, size.x, size.y);
 }
 
-void GraphicsDevice::PrepareTextures() {
+std::vector<const Texture*> GraphicsDevice::UsedTextures() const {
     std::vector<const Texture*> used;
     for (const DrawList::Quad& quad : _list.Quads())
         if (quad.texture && std::ranges::find(used, quad.texture) == used.end()) used.push_back(quad.texture);
-    _textures.Prepare(used);
+    return used;
 }
 
 void GraphicsDevice::BuildBatches() {

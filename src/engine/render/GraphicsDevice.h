@@ -13,6 +13,10 @@ public:
     struct Statistics {
         int drawCalls = 0;
         int quads = 0;
+        /// Of each camera, in the order in which they drew.
+        std::vector<std::pair<const Camera*, int>> drawCallsByCamera;
+        /// The time that the frame took on this side of the driver: collecting, sorting and batching the quads.
+        double ownSeconds = 0;
     };
 
     /// Throws when the shaders do not compile.
@@ -49,7 +53,7 @@ private:
     void DrawFrame(const RenderTexture* screen);
     void DrawCamera(const Camera& camera, const RenderTexture* target);
     void BindTarget(const RenderTexture* target);
-    void PrepareTextures();
+    std::vector<const Texture*> UsedTextures() const;
     void BuildBatches();
     void AddVertices(const DrawList::Quad& quad, int layer);
     void UploadVertices();

@@ -9,7 +9,12 @@ VELMORA_COMPONENT(SpriteRenderer);
 
 std::optional<Rect> SpriteRenderer::Bounds() const {
     if (!sprite) return std::nullopt;
-    return GetTransform().TransformRect(LocalRect());
+    const Transform& transform = GetTransform();
+    const BoundsCache key{sprite.get(), transform.Revision(), flipX, flipY};
+    if (_boundsCache.sprite != key.sprite || _boundsCache.transformRevision != key.transformRevision ||
+        _boundsCache.flipX != key.flipX || _boundsCache.flipY != key.flipY)
+        _boundsCache = {key.sprite, key.transformRevision, flipX, flipY, transform.TransformRect(LocalRect())};
+    return _boundsCache.bounds;
 }
 
 void SpriteRenderer::Draw(DrawList& list) const {

@@ -35,6 +35,16 @@ private:
     /// The sprite's rectangle in the object's space; a flipped axis runs backwards.
     Rect LocalRect() const;
 
+    /// The bounds as they were last worked out, which hold while the transform, the sprite and the flips are the same.
+    /// Culling asks for them several times in every frame.
+    struct BoundsCache {
+        const Sprite* sprite = nullptr;
+        std::uint32_t transformRevision = 0;
+        bool flipX = false;
+        bool flipY = false;
+        Rect bounds;
+    };
+
     Asset<Sprite> sprite;
     Color color;
     bool flipX = false;
@@ -43,6 +53,7 @@ private:
     bool additive = false;
 
     float _hitBlend = 0;
+    mutable BoundsCache _boundsCache;
 
     BOOST_DESCRIBE_CLASS(SpriteRenderer, (Renderer), (), (), (sprite, color, flipX, flipY, flashes, additive))
 };

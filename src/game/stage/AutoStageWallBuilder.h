@@ -30,6 +30,9 @@ public:
 
     const Tilemap& FloorTilemap() const { return *floorTilemap; }
 
+    /// Builds the walls anew in the next update, as a change of the floor would.
+    void RequestRebuild() { _isDirty = true; }
+
 protected:
     void OnStart() override;
 

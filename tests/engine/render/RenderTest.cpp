@@ -61,6 +61,21 @@ children:
     EXPECT_FALSE(root.Find("Far")->GetComponent<SpriteRenderer>()->IsVisible());
 }
 
+TEST_F(RenderTest, SpriteBoundsFollowTheParentTheSpriteAndTheFlip) {
+    SceneObject& parent = PlaceSprites("{ children: [{ position: [1, 0], SpriteRenderer: }] }", Flag(8));
+    SpriteRenderer& renderer = *parent.GetComponentInChildren<SpriteRenderer>();
+    const auto centerX = [&] { return renderer.Bounds()->Center().x; };
+    EXPECT_FLOAT_EQ(centerX(), 1);
+
+    parent.GetTransform().SetPosition(Vec2(2, 0));
+    EXPECT_FLOAT_EQ(centerX(), 3);
+    // With its pivot on its left edge, the sprite lies to the right of its object, or to the left when flipped.
+    renderer.SetSprite(std::make_shared<Sprite>(Sprite{"edge", nullptr, {}, Vec2(100), Vec2(0, 0.5F)}));
+    EXPECT_FLOAT_EQ(centerX(), 3.5F);
+    renderer.SetFlipX(true);
+    EXPECT_FLOAT_EQ(centerX(), 2.5F);
+}
+
 TEST_F(RenderPicture, SpritesAreUprightTintedAndFlashed) {
     for (const int textureSize : {8, Texture::PageSize}) {
         SceneObject& root = PlaceSprites(R"(
@@ -89,6 +104,19 @@ TEST_F(RenderPicture, ARenderTextureShowsWhatItsCameraSaw) {
     EXPECT_THAT(PixelAt(Graphics().Capture(), {0, 0.25F}), ElementsAre(255, 0, 0));
 }
 
+TEST_F(RenderPicture, PagesKeepTheirPicturesWhenMorePagesArrive) {
+    PlaceSprites("{ scale: 0.5, SpriteRenderer: }", Flag(Texture::PageSize));
+    EXPECT_THAT(PixelAt(Graphics().Capture(), {0, 0.125F}), ElementsAre(255, 0, 0));
+
+    // More pages than the array has room for come at once, and beside the first one.
+    for (int page = 0; page < 4; ++page)
+        PlaceSprites(fmt::format("{{ position: [{}, -1.5], scale: 0.5, SpriteRenderer: }}", page - 1.5),
+                     Flag(Texture::PageSize));
+    const Bitmap picture = Graphics().Capture();
+    EXPECT_THAT(PixelAt(picture, {0, 0.125F}), ElementsAre(255, 0, 0));
+    EXPECT_THAT(PixelAt(picture, {1.5F, -1.625F}), ElementsAre(0, 0, 255));
+}
+
 TEST_F(RenderPicture, ManySpritesOfSeveralPagesAreOneDrawCall) {
     for (int page = 0; page < 5; ++page)
         PlaceSprites("{ children: [{ each: 300, scale: 0.1, SpriteRenderer: { order: $index } }] }",
@@ -96,6 +124,7 @@ TEST_F(RenderPicture, ManySpritesOfSeveralPagesAreOneDrawCall) {
     Graphics().Capture();
     EXPECT_EQ(Graphics().LastFrame().quads, 1500);
     EXPECT_EQ(Graphics().LastFrame().drawCalls, 1);
+    EXPECT_THAT(Graphics().LastFrame().drawCallsByCamera, ElementsAre(testing::Pair(&camera, 1)));
 }
 
 } // namespace
