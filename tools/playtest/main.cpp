@@ -53,10 +53,12 @@ bool MoveTo(Playtest& playtest, const std::string& stageId) {
 
 bool Play(const Flags& flags) {
     const Translation::ISOCode language = ParseLanguage(flags.language);
-    const ScratchFolder scratch;
+    // Only a game without a data directory of its own needs one, so a killed game leaves nothing behind.
+    std::optional<ScratchFolder> scratch;
+    if (flags.dataDirectory.empty()) scratch.emplace();
     World world({.assets = flags.assets, .seed = flags.seed, .screenSize = {flags.size.first, flags.size.second}});
 
-    HeadlessOptions start{.dataDirectory = flags.dataDirectory.empty() ? scratch.Path() : absolute(flags.dataDirectory),
+    HeadlessOptions start{.dataDirectory = scratch ? scratch->Path() : absolute(flags.dataDirectory),
                           .minSaveIntervalSec = flags.saveInterval};
     // A new game gets the clock that repeats. For a save that is already there, that would lie in the past.
     if (exists(start.dataDirectory) && !is_empty(start.dataDirectory)) start.utcNow = WallClock::UtcNow();
