@@ -18,6 +18,8 @@ using Clock = std::chrono::steady_clock;
 
 constexpr int FramesPerSecond = 60;
 constexpr int FramesPerMinute = 60 * FramesPerSecond;
+/// A request that failed is answered on a later frame, so its error may come just after the services are back.
+constexpr int FramesOfLateFailures = FramesPerSecond;
 constexpr int FramesPerPlaytimePrint = FramesPerSecond / 4;
 /// A run towards a goal gives up when no pad has been paid for this long.
 constexpr double LongestWaitForUnlock = 15 * 60;
@@ -104,7 +106,9 @@ bool Playtest::PlayFrame() {
 
 void Playtest::Step() {
     if (!_monkey || !_monkey->Act()) _player.Act();
-    _areServicesFailing = _monkey && _monkey->AreServicesFailing();
+    const bool isFailing = _monkey && _monkey->AreServicesFailing();
+    _framesSinceServicesFailed = isFailing ? 0 : std::min(_framesSinceServicesFailed, FramesOfLateFailures) + 1;
+    _areServicesFailing = _framesSinceServicesFailed <= FramesOfLateFailures;
     const Clock::time_point start = Clock::now();
     World::Current().Step(1.0 / FramesPerSecond);
     _frameMs.push_back(static_cast<float>(SecondsSince(start) * 1000));

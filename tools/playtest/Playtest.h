@@ -9,6 +9,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <limits>
 
 namespace velmora {
 
@@ -83,6 +84,7 @@ private:
     std::atomic<int> _errors = 0;
     std::atomic<int> _offlineErrors = 0;
     std::atomic<bool> _areServicesFailing = false;
+    int _framesSinceServicesFailed = std::numeric_limits<int>::max() - 1;
     int _stuck = 0;
     int _pranks = 0;
     bool _hasPrintedPlaytime = false;
