@@ -5,6 +5,7 @@
 #include "game/hotel/facilities/GaugeFillingFacility.h"
 #include "game/hotel/facilities/GaugeFillingFacilityRoom.h"
 #include "game/hotel/facilities/HotelCounter.h"
+#include "game/hotel/facilities/ItemHandling.h"
 #include "game/hotel/facilities/OrderableFacility.h"
 #include "game/hotel/facilities/OrderableFacilityRoom.h"
 #include "game/hotel/facilities/SelfServingFacilityRoom.h"
@@ -73,6 +74,11 @@ bool WaitsForDishOrSpot(const GuestUnit& guest) {
     });
 }
 
+int DishesLeft(const AnimalAIUnit& unit) {
+    const auto seat = unit.Object().GetComponentInParent<OrderableFacility>();
+    return seat ? ItemHandling::Total(seat->OrderingItems()) : 0;
+}
+
 bool IsAnyColleagueWalking(const auto& crew) {
     return any_of(crew, [](const auto& worker) { return !worker->IsReached(); });
 }
@@ -120,9 +126,11 @@ void StuckWatch::LookAtUnits() {
     for (const Ref<AnimalAIUnit>& unit : Stage::Instance()->Object().GetComponentsInChildren<AnimalAIUnit>()) {
         if (!shouldGetOn(*unit)) continue;
         const Vec2 place = unit->GetTransform().Position2D();
+        const int dishesLeft = DishesLeft(*unit);
         const auto last = std::ranges::find(_halts, unit.Get(), [](const Halt& halt) { return halt.unit.Get(); });
-        const bool hasMoved = last == _halts.end() || glm::distance(last->place, place) > SmallestMove;
-        Halt& halt = halts.emplace_back(hasMoved ? Halt{unit, place, Time::Now()} : *last);
+        const bool hasMoved =
+            last == _halts.end() || glm::distance(last->place, place) > SmallestMove || last->dishesLeft != dishesLeft;
+        Halt& halt = halts.emplace_back(hasMoved ? Halt{unit, place, dishesLeft, Time::Now()} : *last);
         if (Time::Now() - halt.since <= Limit) continue;
 
         halt.since = Reported;

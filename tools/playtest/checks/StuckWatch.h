@@ -22,6 +22,8 @@ private:
     struct Halt {
         Ref<const AnimalAIUnit> unit;
         Vec2 place{0};
+        /// Of a seated guest's order: a dish served, or a new course, is progress too.
+        int dishesLeft = 0;
         double since = 0;
     };
 
