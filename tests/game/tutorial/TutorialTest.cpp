@@ -284,6 +284,28 @@ TEST_F(TutorialTest, TheToiletLessonLeadsToTheRackAndBackAndSurvivesAQuit) {
     EXPECT_THAT(Pointed(), IsEmpty());
 }
 
+TEST_F(TutorialTest, ALessonThatFailsIsNotCountedAsDoneAndRunsAgainAtTheNextStart) {
+    StartFurtherOn(HotelLessons, 3);
+    int finished = 0;
+    GlobalEventSystem::Subscribe<EventTutorialFinish>(*this, [&] { ++finished; });
+    SOTutorialTargetContainer::Instance().RemoveTarget(SOTag("ToiletPaperRack"));
+    GlobalEventSystem::SendMessage(EventTutoFirstToiletUnlocked{});
+    RunFor(1);
+
+    // The lessons stop with it, and one that comes later waits for the next start.
+    GlobalEventSystem::SendMessage(EventTutoShopButton{});
+    RunFor(1);
+    EXPECT_THAT(Started(), ElementsAre(Toilet));
+    EXPECT_EQ(finished, 0);
+    EXPECT_FALSE(Record().IsCompleted(Toilet));
+    EXPECT_FALSE(Record().IsCompleted(Shop));
+    EXPECT_THAT(TakeErrors(), ElementsAre(testing::HasSubstr("ToiletPaperRack")));
+
+    Restart();
+    EXPECT_EQ(Running(), Toilet);
+    EXPECT_THAT(Started(), ElementsAre(Toilet, Toilet));
+}
+
 TEST_F(TutorialTest, StoppingTheLessonsWhileTheCameraIsOnTheGuestGivesTheJoystickBack) {
     BootInHotel();
     PutPlayerAt(The<HotelCounter>().GetWorkFoothold().GetTransform());
