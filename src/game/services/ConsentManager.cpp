@@ -28,6 +28,8 @@ Routine ConsentManager::Init() {
     const ServiceError error = co_await updated;
     Log::Info("동의 상태를 받아옴");
     co_await OnConsentInfoUpdated(error);
+    // The start goes no further: its notice would go with the first scene, and ads must not start without an answer.
+    if (error) co_await WaitUntil([] { return false; });
 }
 
 bool ConsentManager::IsConsentFormAvailable() {

@@ -60,6 +60,23 @@ private:
     FocusInfo _focus;
 };
 
+/// Hurries a guest for as long as it lives, and gives it back its pace however the lesson ends.
+class HastenedGuest {
+public:
+    explicit HastenedGuest(GuestUnit& guest) : _guest(guest), _usualSpeed(guest.GetPathFollower().Speed()) {
+        guest.SetMoveSpeed(_usualSpeed * WatchedGuestHaste);
+    }
+    HastenedGuest(const HastenedGuest&) = delete;
+    HastenedGuest& operator=(const HastenedGuest&) = delete;
+    ~HastenedGuest() {
+        if (_guest) _guest->SetMoveSpeed(_usualSpeed);
+    }
+
+private:
+    Ref<GuestUnit> _guest;
+    float _usualSpeed;
+};
+
 void PointAtDirt(TutorialTool& tool, const GuestRoom& room) {
     std::vector<Ref<Transform>> anchors;
     for (const auto& furniture : room.CleanableObjects())
@@ -78,12 +95,11 @@ Routine FirstRoomReception(TutorialTool& tool) {
     co_await WaitWhile([&] { return stack->TotalAmount() == 0 && isStaying(); });
 
     tool.ClearArrows();
-    const float usualSpeed = guest->GetPathFollower().Speed();
-    guest->SetMoveSpeed(usualSpeed * WatchedGuestHaste);
     const HeldFocus focus(MainCamera::Instance()->FocusOnTarget(guest->GetTransform(), false, LookSeconds));
-    co_await WaitWhile(isStaying);
-
-    guest->SetMoveSpeed(usualSpeed);
+    {
+        const HastenedGuest hastened(*guest);
+        co_await WaitWhile(isStaying);
+    }
     co_await WaitForSeconds(FarewellSeconds);
 }
 

@@ -95,6 +95,7 @@ Routine TutorialFocus::WaitForClick(Ref<CommonButton> target, Vec2 padding) {
     button->SetOnPointerUpAction([target] { target->OnPointerUp({.isTakenOver = true}); });
     co_await WaitForClick(RectTransform::Of(*target), padding, [target] { target->Click(false); });
     button->SetOnPointerDownAction({});
+    button->SetOnPointerUpAction({});
 }
 
 Vec2 TutorialFocus::OnOverlay(Vec2 position) const {

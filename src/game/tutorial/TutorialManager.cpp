@@ -88,8 +88,8 @@ Routine TutorialManager::TutorialSequenceRoutine() {
 }
 
 void TutorialManager::OnTutorialCompleted(std::string_view key) {
-    const double playtime = UserData::GetFromMain<UserTimeData>().PlaytimeSec();
-    Log::Info("{} completed after {}", key, TimeSpan::FromSeconds(std::round(playtime)).ToString());
+    const TimeSpan playtime = TimeSpan::FromSeconds(std::round(UserData::GetFromMain<UserTimeData>().PlaytimeSec()));
+    Log::Info("{0} Completed: {1}초 ({2:.1f}분)", key, playtime.ToString(), playtime.TotalMinutes());
     _userTutorialData->CompleteTutorial(key);
 }
 

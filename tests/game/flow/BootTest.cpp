@@ -26,6 +26,11 @@ struct BrokenConsentForm : ConsentForm {
     void ShowFormIfRequired(Answer<ServiceError> answer) override { Answers::Post(answer, "no form"); }
 };
 
+struct UnreachableConsent : ConsentForm {
+    using ConsentForm::ConsentForm;
+    void UpdateInformation(bool, Answer<ServiceError> answer) override { Answers::Post(answer, "unreachable"); }
+};
+
 struct OfflineStore : SandboxStore {
     OfflineStore() : SandboxStore({}, {}, {}) {}
     void Connect(const std::string&, Answer<ServiceError> answer) override { Answers::Post(answer, "offline"); }
@@ -84,9 +89,13 @@ TEST_F(Boot, AFirstStartAsksForTermsAndConsentAndALaterOneDoesNot) {
     EXPECT_TRUE(IsInStage());
 }
 
-TEST_F(Boot, StopsWhenTheConsentFormOrTheAppServicesFail) {
+TEST_F(Boot, StopsWhenTheConsentOrTheAppServicesFail) {
     StartGame();
     Platform::Current().consent = std::make_unique<BrokenConsentForm>(TempFolder() / "consent.json");
+    ExpectStopWith("PopupLoadingFailure");
+
+    StartGame();
+    Platform::Current().consent = std::make_unique<UnreachableConsent>(TempFolder() / "consent.json");
     ExpectStopWith("PopupLoadingFailure");
 
     StartGame();

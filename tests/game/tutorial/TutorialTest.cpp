@@ -4,6 +4,7 @@
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/PointerSystem.h"
 #include "engine/canvas/RectTransform.h"
+#include "engine/path/PathFollower.h"
 #include "engine/render/Camera.h"
 #include "game/foundation/GlobalEvents.h"
 #include "game/hotel/facilities/HotelCounter.h"
@@ -15,6 +16,7 @@
 #include "game/hotel/money/UnlockFoothold.h"
 #include "game/hotel/rooms/CleanableObject.h"
 #include "game/hotel/rooms/GuestRoom.h"
+#include "game/hotel/units/GuestUnit.h"
 #include "game/hotel/units/PlayerUnit.h"
 #include "game/save/UserData.h"
 #include "game/screens/ability/AbilityPopup.h"
@@ -284,12 +286,44 @@ TEST_F(TutorialTest, TheToiletLessonLeadsToTheRackAndBackAndSurvivesAQuit) {
     EXPECT_THAT(Pointed(), IsEmpty());
 }
 
-TEST_F(TutorialTest, StoppingTheLessonsWhileTheCameraIsOnTheGuestGivesTheJoystickBack) {
+TEST_F(TutorialTest, ALessonThatFailsIsNotCountedAsDoneAndRunsAgainAtTheNextStart) {
+    StartFurtherOn(HotelLessons, 3);
+    int finished = 0;
+    GlobalEventSystem::Subscribe<EventTutorialFinish>(*this, [&] { ++finished; });
+    SOTutorialTargetContainer::Instance().RemoveTarget(SOTag("ToiletPaperRack"));
+    GlobalEventSystem::SendMessage(EventTutoFirstToiletUnlocked{});
+    RunFor(1);
+
+    // The lessons stop with it, and one that comes later waits for the next start.
+    GlobalEventSystem::SendMessage(EventTutoShopButton{});
+    RunFor(1);
+    EXPECT_THAT(Started(), ElementsAre(Toilet));
+    EXPECT_EQ(finished, 0);
+    EXPECT_FALSE(Record().IsCompleted(Toilet));
+    EXPECT_FALSE(Record().IsCompleted(Shop));
+    EXPECT_THAT(TakeErrors(), ElementsAre(testing::HasSubstr("ToiletPaperRack")));
+
+    Restart();
+    EXPECT_EQ(Running(), Toilet);
+    EXPECT_THAT(Started(), ElementsAre(Toilet, Toilet));
+}
+
+TEST_F(TutorialTest, StoppingTheLessonsWhileTheCameraIsOnTheGuestGivesTheJoystickAndTheGuestsPaceBack) {
     BootInHotel();
     PutPlayerAt(The<HotelCounter>().GetWorkFoothold().GetTransform());
+    const Ref<GuestUnit> guest = [&] {
+        const auto room = Ref(FirstRoom());
+        EXPECT_TRUE(RunUntil([&] { return room->OwnerUnit() && room->OwnerUnit()->IsAssigned(); }, 30));
+        return room->OwnerUnit();
+    }();
+    ASSERT_TRUE(guest);
+    const float pace = guest->GetPathFollower().Speed();
     ASSERT_TRUE(RunUntil([] { return MainCamera::Instance()->IsFocusing(); }, 30));
+    EXPECT_GT(guest->GetPathFollower().Speed(), pace);
+
     TutorialManager::Instance()->ForceCompleteAllTutorials();
     EXPECT_TRUE(RunUntil(CanSteer, 5));
+    EXPECT_FLOAT_EQ(guest->GetPathFollower().Speed(), pace);
 }
 
 TEST_F(TutorialTest, QuittingAsTheButtonsAppearLosesNoLesson) {
