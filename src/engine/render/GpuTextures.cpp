@@ -11,9 +11,11 @@ namespace {
 
 /// The full size and two halvings.
 constexpr int PageLevels = 3;
-constexpr int LayersPerGrowth = 4;
-/// A page that has not been drawn for this long gives up its layer before the array grows.
-constexpr int IdleFrames = 120;
+/// Enough for the pages of one hotel and its interface, so that the array is made once: making it costs the driver
+/// much, and each layer holds as much memory as a page with its halvings.
+constexpr int FirstLayerCount = 13;
+/// Only when a frame draws more pages than there are layers.
+constexpr int LayersPerGrowth = 1;
 
 bool IsPage(const Texture& texture) {
     return !texture.IsRenderTarget() && texture.Size() == Vec2Int(Texture::PageSize);
@@ -121,7 +123,7 @@ void GpuTextures::Prepare(std::span<const Texture* const> textures) {
         for (std::size_t i = begin; i < end; ++i) bitmaps[i] = files[i]->texture->ReadFile();
     });
     for (std::size_t i = 0; i < files.size(); ++i) {
-        Upload(*files[i], bitmaps[i], {Vec2Int(0), bitmaps[i].size});
+        Upload(*files[i], std::exchange(bitmaps[i], {}), {Vec2Int(0), files[i]->texture->Size()});
         files[i]->isUploaded = true;
     }
 }
@@ -152,9 +154,10 @@ int GpuTextures::TakeLayer() {
         if (std::ranges::none_of(_residents, [&](const auto& each) { return each.binding.layer == layer; }))
             return layer;
 
+    // The page that was drawn longest ago gives its layer up, unless this frame draws it too.
     const auto idlest = std::ranges::min_element(
         _residents, {}, [&](const Resident& each) { return each.binding.layer < 0 ? _frame : each.lastUsedFrame; });
-    if (idlest != _residents.end() && idlest->binding.layer >= 0 && idlest->lastUsedFrame + IdleFrames < _frame)
+    if (idlest != _residents.end() && idlest->binding.layer >= 0 && idlest->lastUsedFrame < _frame)
         _residents.erase(idlest);
     else
         GrowArray(LayersPerGrowth);
@@ -162,12 +165,11 @@ int GpuTextures::TakeLayer() {
 }
 
 void GpuTextures::ReserveLayers(std::ptrdiff_t count) {
-    const std::ptrdiff_t taken =
-        std::ranges::count_if(_residents, [](const auto& each) { return each.binding.layer >= 0; });
-    const std::ptrdiff_t idle = std::ranges::count_if(_residents, [&](const Resident& each) {
-        return each.binding.layer >= 0 && each.lastUsedFrame + IdleFrames < _frame;
-    });
-    const std::ptrdiff_t missing = count - (_layerCount - taken) - idle;
+    if (count == 0) return;
+    if (_layerCount == 0) GrowArray(FirstLayerCount);
+    const std::ptrdiff_t kept = std::ranges::count_if(
+        _residents, [&](const auto& each) { return each.binding.layer >= 0 && each.lastUsedFrame == _frame; });
+    const std::ptrdiff_t missing = count + kept - _layerCount;
     if (missing > 0) GrowArray(static_cast<int>((missing + LayersPerGrowth - 1) / LayersPerGrowth * LayersPerGrowth));
 }
 
@@ -195,13 +197,16 @@ void GpuTextures::Upload(const Resident& resident, const Bitmap& bitmap, Texture
     // The region is widened to whole texels of the smallest level.
     constexpr int Block = 1 << (PageLevels - 1);
     region = {region.min / Block * Block, (region.max + Block - 1) / Block * Block};
-    Bitmap part = Crop(bitmap, region);
+    // A whole page goes up as it is: a copy of it would cost as much memory again.
+    Bitmap part;
+    const Bitmap* level = &bitmap;
+    if (region.min != Vec2Int(0) || region.max != bitmap.size) level = &(part = Crop(bitmap, region));
     glBindTexture(GL_TEXTURE_2D_ARRAY, _array);
-    for (int level = 0; level < PageLevels; ++level) {
-        if (level > 0) part = Halve(part);
-        glTexSubImage3D(GL_TEXTURE_2D_ARRAY, level, region.min.x >> level, region.min.y >> level,
-                        resident.binding.layer, part.size.x, part.size.y, 1, GL_RGBA, GL_UNSIGNED_BYTE,
-                        part.pixels.data());
+    for (int number = 0; number < PageLevels; ++number) {
+        if (number > 0) level = &(part = Halve(*level));
+        glTexSubImage3D(GL_TEXTURE_2D_ARRAY, number, region.min.x >> number, region.min.y >> number,
+                        resident.binding.layer, level->size.x, level->size.y, 1, GL_RGBA, GL_UNSIGNED_BYTE,
+                        level->pixels.data());
     }
 }
 

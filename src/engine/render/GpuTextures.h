@@ -42,7 +42,7 @@ private:
 
     void Admit(const Texture& texture);
     int TakeLayer();
-    /// Makes room for so many more pages in one growth, rather than one growth for every few.
+    /// Makes the array at its first use, and grows it only when this frame draws more pages than it holds.
     void ReserveLayers(std::ptrdiff_t count);
     void GrowArray(int layers);
     void Upload(const Resident& resident, const Bitmap& bitmap, Texture::Region region) const;

@@ -5,6 +5,7 @@
 #include "engine/scene/World.h"
 
 #include <SDL.h>
+#include <malloc.h>
 
 #include <thread>
 
@@ -12,6 +13,8 @@ namespace velmora {
 namespace {
 
 using Clock = std::chrono::steady_clock;
+/// Blocks at least this large are mapped on their own, so that freeing one gives it back to the system.
+constexpr int LargeBlockBytes = 1 << 20;
 using Type = InputEvent::Type;
 
 constexpr Vec2Int PreferredSize{720, 1280};
@@ -48,6 +51,11 @@ std::optional<Key> KeyOf(SDL_Scancode code) {
 } // namespace
 
 Window::Window(Mode mode) {
+    // The pictures that go to the driver are decoded into blocks of many megabytes. Left to itself, the allocator
+    // raises its threshold for mapping blocks of their own after the first is freed, and keeps the later ones in its
+    // heap, so that memory never goes back to the system. A fixed threshold gives each such block back when it is
+    // freed.
+    mallopt(M_MMAP_THRESHOLD, LargeBlockBytes);
     try {
         Open(mode);
     } catch (...) {

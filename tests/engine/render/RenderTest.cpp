@@ -12,14 +12,14 @@ using testing::ElementsAre;
 
 class RenderTest : public WorldTest {
 protected:
-    /// A sprite one world unit wide, red above and blue below.
-    static Asset<Sprite> Flag(int textureSize) {
+    /// A sprite one world unit wide, red above and blue below, at `topLeft` in a texture of its own.
+    static Asset<Sprite> Flag(int textureSize, Vec2Int topLeft = {0, 0}) {
         Bitmap pixels({8, 8});
         for (int y = 0; y < 8; ++y)
             for (int x = 0; x < 8; ++x) pixels.At(x, y)[y < 4 ? 0 : 2] = pixels.At(x, y)[3] = 255;
         const auto texture = std::make_shared<Texture>(Vec2Int(textureSize));
-        texture->Write({0, 0}, pixels);
-        return std::make_shared<Sprite>(Sprite{"flag", texture, texture->UvOf({0, 0}, {8, 8}), Vec2(100)});
+        texture->Write(topLeft, pixels);
+        return std::make_shared<Sprite>(Sprite{"flag", texture, texture->UvOf(topLeft, {8, 8}), Vec2(100)});
     }
 
     SceneObject& PlaceSprites(const std::string& yaml, const Asset<Sprite>& sprite) {
@@ -108,13 +108,38 @@ TEST_F(RenderPicture, PagesKeepTheirPicturesWhenMorePagesArrive) {
     PlaceSprites("{ scale: 0.5, SpriteRenderer: }", Flag(Texture::PageSize));
     EXPECT_THAT(PixelAt(Graphics().Capture(), {0, 0.125F}), ElementsAre(255, 0, 0));
 
-    // More pages than the array has room for come at once, and beside the first one.
+    // More pages come at once, beside the first one.
     for (int page = 0; page < 4; ++page)
         PlaceSprites(fmt::format("{{ position: [{}, -1.5], scale: 0.5, SpriteRenderer: }}", page - 1.5),
                      Flag(Texture::PageSize));
     const Bitmap picture = Graphics().Capture();
     EXPECT_THAT(PixelAt(picture, {0, 0.125F}), ElementsAre(255, 0, 0));
     EXPECT_THAT(PixelAt(picture, {1.5F, -1.625F}), ElementsAre(0, 0, 255));
+}
+
+TEST_F(RenderPicture, PagesThatAreNoLongerDrawnGiveUpTheirLayersAndComeBackWhole) {
+    // Each set has more pages than the array is made with, so the first grows it and the second takes its layers.
+    // Each flag stands at its own place on its page, so a page drawn from another's layer shows nothing.
+    constexpr int Side = 4;
+    std::array<std::vector<SceneObject*>, 2> sets;
+    for (auto& set : sets)
+        for (int page = 0; page < Side * Side; ++page)
+            set.push_back(&PlaceSprites(fmt::format("{{ position: [{}, {}], scale: 0.5, SpriteRenderer: }}",
+                                                    page % Side - 1.5, page / Side - 1.5),
+                                        Flag(Texture::PageSize, {16 * page, 0})));
+    const auto show = [&](int shown) {
+        for (int set = 0; set < 2; ++set)
+            for (SceneObject* object : sets[set]) object->SetActive(set == shown);
+        return Graphics().Capture();
+    };
+    show(0);
+    show(1);
+    const Bitmap picture = show(0);
+    for (int page = 0; page < Side * Side; ++page) {
+        const Vec2 centre(page % Side - 1.5F, page / Side - 1.5F);
+        EXPECT_THAT(PixelAt(picture, centre + Vec2(0, 0.125F)), ElementsAre(255, 0, 0)) << page;
+        EXPECT_THAT(PixelAt(picture, centre - Vec2(0, 0.125F)), ElementsAre(0, 0, 255)) << page;
+    }
 }
 
 TEST_F(RenderPicture, ManySpritesOfSeveralPagesAreOneDrawCall) {
