@@ -5,6 +5,7 @@
 #include <GLES3/gl3.h>
 
 #include <cstring>
+#include <future>
 
 namespace velmora {
 namespace {
@@ -16,6 +17,10 @@ constexpr int PageLevels = 3;
 constexpr int FirstLayerCount = 13;
 /// Only when a frame draws more pages than there are layers.
 constexpr int LayersPerGrowth = 1;
+/// Pages read ahead at a time, each of which holds its pixels until it is uploaded.
+constexpr std::size_t ReadsAhead = 4;
+/// A page read ahead takes the layer of a page that has not been drawn for this long, and none that is in use.
+constexpr std::int64_t IdleFrames = 60;
 
 bool IsPage(const Texture& texture) {
     return !texture.IsRenderTarget() && texture.Size() == Vec2Int(Texture::PageSize);
@@ -83,6 +88,52 @@ void GpuTextures::BeginFrame() {
         if (!resident.texture) Free(resident.binding);
         return !resident.texture;
     });
+    Preload();
+}
+
+void GpuTextures::Preload() {
+    for (Ref<const Texture>& texture : Texture::TakePreloads()) {
+        const auto isIt = [&](const auto& each) { return each.texture == texture; };
+        if (std::ranges::none_of(_residents, isIt) && std::ranges::none_of(_readings, isIt) &&
+            std::ranges::find(_toRead, texture) == _toRead.end())
+            _toRead.push_back(std::move(texture));
+    }
+    std::erase(_toRead, nullptr);
+    while (_readings.size() < ReadsAhead && !_toRead.empty()) {
+        const Ref<const Texture> texture = _toRead.front();
+        _toRead.erase(_toRead.begin());
+        // The thread gets copies, as the texture may go before it is done.
+        _readings.push_back(
+            {texture, std::async(std::launch::async, &Texture::ReadFile, texture->_file, texture->Size())});
+    }
+    // One a frame at most, so that the frames go on smoothly.
+    const auto read = std::ranges::find_if(_readings, [](const Reading& each) {
+        return each.pixels.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    });
+    if (read == _readings.end()) return;
+    Reading reading = std::move(*read);
+    _readings.erase(read);
+    BringUp(reading);
+}
+
+void GpuTextures::BringUp(Reading& reading) {
+    Bitmap pixels = reading.pixels.get();
+    if (!reading.texture) return;
+    if (IsPage(*reading.texture)) {
+        if (_layerCount == 0) GrowArray(FirstLayerCount);
+        const bool isLayerFree =
+            std::ranges::count_if(_residents, [](const auto& each) { return each.binding.layer >= 0; }) < _layerCount;
+        const bool isLayerIdle = std::ranges::any_of(_residents, [&](const Resident& each) {
+            return each.binding.layer >= 0 && each.lastUsedFrame + IdleFrames < _frame;
+        });
+        if (!isLayerFree && !isLayerIdle) return;
+    }
+    Admit(*reading.texture);
+    Resident& resident = _residents.back();
+    // Read ahead, not drawn: the first page to give its layer up among those of this frame.
+    resident.lastUsedFrame = _frame - 1;
+    Upload(resident, pixels, {Vec2Int(0), pixels.size});
+    resident.isUploaded = true;
 }
 
 void GpuTextures::Free(const Binding& binding) {
@@ -118,9 +169,19 @@ void GpuTextures::Prepare(std::span<const Texture* const> textures) {
         }
     }
 
+    // What is drawn now does not wait for its turn, nor is it read twice.
     std::vector<Bitmap> bitmaps(files.size());
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        const auto read = std::ranges::find(_readings, files[i]->texture, &Reading::texture);
+        if (read == _readings.end()) continue;
+        bitmaps[i] = read->pixels.get();
+        _readings.erase(read);
+    }
     ParallelFor(files.size(), 1, [&](std::size_t begin, std::size_t end) {
-        for (std::size_t i = begin; i < end; ++i) bitmaps[i] = files[i]->texture->ReadFile();
+        for (std::size_t i = begin; i < end; ++i) {
+            const Texture& texture = *files[i]->texture;
+            if (bitmaps[i].pixels.empty()) bitmaps[i] = Texture::ReadFile(texture._file, texture.Size());
+        }
     });
     for (std::size_t i = 0; i < files.size(); ++i) {
         Upload(*files[i], std::exchange(bitmaps[i], {}), {Vec2Int(0), files[i]->texture->Size()});

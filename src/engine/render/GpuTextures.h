@@ -2,6 +2,7 @@
 
 #include "engine/render/Texture.h"
 
+#include <future>
 #include <span>
 
 namespace velmora {
@@ -23,7 +24,7 @@ public:
     GpuTextures& operator=(const GpuTextures&) = delete;
     ~GpuTextures();
 
-    /// Frees what belonged to textures that are gone.
+    /// Frees what belonged to textures that are gone, and goes on with the textures asked for ahead.
     void BeginFrame();
 
     /// Brings the textures to the device, or up to date there. Throws when a picture cannot be read.
@@ -40,6 +41,15 @@ private:
         bool isUploaded = false;
     };
 
+    /// A file texture asked for ahead, being read on another thread.
+    struct Reading {
+        Ref<const Texture> texture;
+        std::future<Bitmap> pixels;
+    };
+
+    void Preload();
+    /// Takes a layer for a page read ahead when one stands free or idle, and uploads it.
+    void BringUp(Reading& reading);
     void Admit(const Texture& texture);
     int TakeLayer();
     /// Makes the array at its first use, and grows it only when this frame draws more pages than it holds.
@@ -49,6 +59,8 @@ private:
     static void Free(const Binding& binding);
 
     std::vector<Resident> _residents;
+    std::vector<Ref<const Texture>> _toRead;
+    std::vector<Reading> _readings;
     unsigned _array = 0;
     int _layerCount = 0;
     std::int64_t _frame = 0;

@@ -14,6 +14,8 @@ namespace {
 /// Every sprite of one atlas, from the indexes of its groups.
 struct SpriteAtlas {
     std::map<std::string, Sprite, std::less<>> sprites;
+    /// The pages of each group, by the name of its index.
+    std::map<std::string, std::vector<Asset<Texture>>, std::less<>> groups;
 
     static Asset<SpriteAtlas> LoadAsset(AssetStore& store, std::string_view name) {
         const auto atlas = std::make_shared<SpriteAtlas>();
@@ -42,10 +44,20 @@ struct SpriteAtlas {
             sprite.size = Vec2(size) / scale;
             sprites.emplace(sprite.name, sprite);
         }
+        auto& group = groups[index.stem().string()];
+        for (const auto& [number, page] : pages) group.push_back(page);
     }
 };
 
 } // namespace
+
+void Sprite::PreloadGroup(AssetStore& store, std::string_view atlas, std::string_view group) {
+    const auto loaded = store.Load<SpriteAtlas>(atlas);
+    const auto found = loaded->groups.find(group);
+    if (found == loaded->groups.end())
+        throw std::runtime_error(fmt::format("The atlas {} has no group {}", atlas, group));
+    for (const auto& page : found->second) page->Preload();
+}
 
 Asset<Sprite> Sprite::LoadAsset(AssetStore& store, std::string_view address) {
     const auto bracket = address.find('[');

@@ -32,6 +32,10 @@ struct Sprite {
     }
 
     static Asset<Sprite> LoadAsset(AssetStore& store, std::string_view address);
+
+    /// Asks for the pages of one group of an atlas to be brought to the device ahead of their first drawing; see
+    /// `Texture::Preload`. Throws for an unknown atlas or group.
+    static void PreloadGroup(AssetStore& store, std::string_view atlas, std::string_view group);
 };
 
 } // namespace velmora

@@ -36,14 +36,33 @@ void Texture::Write(Vec2Int topLeft, const Bitmap& bitmap) {
     _changed = _changed ? Region{glm::min(_changed->min, topLeft), glm::max(_changed->max, end)} : Region{topLeft, end};
 }
 
+namespace {
+
+std::vector<Ref<const Texture>>& Preloads() {
+    static std::vector<Ref<const Texture>> preloads;
+    return preloads;
+}
+
+} // namespace
+
+void Texture::Preload() const {
+    if (_file.empty() || std::ranges::find(Preloads(), this, &Ref<const Texture>::Get) != Preloads().end()) return;
+    std::erase(Preloads(), nullptr);
+    Preloads().emplace_back(*this);
+}
+
+std::vector<Ref<const Texture>> Texture::TakePreloads() {
+    return std::exchange(Preloads(), {});
+}
+
 Rect Texture::UvOf(Vec2Int topLeft, Vec2Int size) const {
     const Vec2 bottomLeft(topLeft.x, _size.y - topLeft.y - size.y);
     return {bottomLeft / Vec2(_size), (bottomLeft + Vec2(size)) / Vec2(_size)};
 }
 
-Bitmap Texture::ReadFile() const {
-    Bitmap bitmap = Bitmap::LoadPng(_file);
-    if (bitmap.size != _size) throw std::runtime_error("The picture " + _file.string() + " has the wrong size");
+Bitmap Texture::ReadFile(const std::filesystem::path& file, Vec2Int size) {
+    Bitmap bitmap = Bitmap::LoadPng(file);
+    if (bitmap.size != size) throw std::runtime_error("The picture " + file.string() + " has the wrong size");
     for (std::size_t i = 0; i < bitmap.pixels.size(); i += 4) {
         std::uint8_t* pixel = &bitmap.pixels[i];
         if (pixel[3] == 255) continue;

@@ -46,6 +46,10 @@ public:
     Vec2Int Size() const { return _size; }
     virtual bool IsRenderTarget() const { return false; }
 
+    /// Asks for a file texture to be read and brought to the device ahead of its first drawing, while the frames go on.
+    /// Without a window nothing comes of it.
+    void Preload() const;
+
     /// Copies premultiplied pixels in; `topLeft` is in pixels from the texture's top left.
     void Write(Vec2Int topLeft, const Bitmap& bitmap);
     Rect UvOf(Vec2Int topLeft, Vec2Int size) const;
@@ -53,8 +57,10 @@ public:
 private:
     friend class GpuTextures;
 
-    /// The pixels of a file texture. May be called from any thread.
-    Bitmap ReadFile() const;
+    /// The pixels of a file texture, premultiplied. May be called from any thread.
+    static Bitmap ReadFile(const std::filesystem::path& file, Vec2Int size);
+    /// Those asked for ahead since the last call.
+    static std::vector<Ref<const Texture>> TakePreloads();
 
     Vec2Int _size;
     std::filesystem::path _file;

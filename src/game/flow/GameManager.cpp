@@ -61,6 +61,7 @@ Routine GameManager::BootRoutine() {
     const Ref panel(CreateLoadingPanel());
     co_await BootSteps::LoadSave();
     _isSaveLoaded = true;
+    ResourceService::PreloadPicturesOf(UserData::Main().CurrentStageId());
     panel->SetProgress(0.1F);
 
     AudioManager::Instance();
@@ -138,6 +139,7 @@ void GameManager::LoadStage(std::string stageId) {
 
 Routine GameManager::LoadStageRoutine(std::string stageId) {
     GlobalEventSystem::SendMessage(EventSceneChange{UserData::Main().CurrentStageId(), stageId});
+    ResourceService::PreloadPicturesOf(stageId);
     const Ref panel(CreateLoadingPanel());
     panel->PlayOpeningAnimation();
     co_await WaitWhile([&] { return panel->IsAnimationShowing(); });

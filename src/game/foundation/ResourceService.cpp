@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/render/Sprite.h"
 #include "engine/scene/ComponentRegistry.h"
 
 #include <set>
@@ -11,7 +12,20 @@ namespace {
 
 struct PreloadedKeys : std::set<std::string> {};
 
+/// The groups of the atlases that every stage is drawn with, besides its own.
+constexpr std::array<std::pair<std::string_view, std::string_view>, 4> SharedPictureGroups{{
+    {"IngameAtlas", "common"},
+    {"IngameAtlas", "cats"},
+    {"UIAtlas", "kit"},
+    {"UIAtlas", "icons"},
+}};
+
 } // namespace
+
+void PreloadPicturesOf(std::string_view stageId) {
+    Sprite::PreloadGroup(Assets(), "IngameAtlas", stageId);
+    for (const auto& [atlas, group] : SharedPictureGroups) Sprite::PreloadGroup(Assets(), atlas, group);
+}
 
 Routine Preload(std::string key, std::function<void(float)> onLoading) {
     if (PerRun<PreloadedKeys>().contains(key)) throw std::logic_error(fmt::format("\"{}\" is already preloaded", key));

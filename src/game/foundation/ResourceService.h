@@ -71,6 +71,10 @@ inline void Destroy(Holder clone, float delay = 0) {
 /// is preloaded and not released.
 Routine Preload(std::string key, std::function<void(float)> onLoading = {});
 
+/// Has the atlas pages that the stage and the interface over it are drawn from read and brought to the device ahead,
+/// while the frames go on, so that its first frame need not wait for them.
+void PreloadPicturesOf(std::string_view stageId);
+
 /// Ends the key's preload, if there is one. What it loaded stays cached.
 void Release(std::string_view key);
 
