@@ -142,6 +142,30 @@ TEST_F(RenderPicture, PagesThatAreNoLongerDrawnGiveUpTheirLayersAndComeBackWhole
     }
 }
 
+TEST_F(RenderPicture, APageReadAheadIsDrawnFromItsOwnLayer) {
+    // One page is drawn, and another is read ahead meanwhile: each must show its own picture.
+    const auto pageFile = [&](int number, int column) {
+        Bitmap page{Vec2Int(Texture::PageSize)};
+        for (int y = 0; y < 8; ++y)
+            for (int x = 0; x < 8; ++x) page.At(column + x, y)[y < 4 ? 0 : 2] = page.At(column + x, y)[3] = 255;
+        const auto file = TempFolder() / fmt::format("page.{}.png", number);
+        page.SavePng(file);
+        const auto texture = std::make_shared<Texture>(Vec2Int(Texture::PageSize), file);
+        return std::make_shared<Sprite>(Sprite{"flag", texture, texture->UvOf({column, 0}, {8, 8}), Vec2(100)});
+    };
+    const Asset<Sprite> drawn = pageFile(0, 0), readAhead = pageFile(1, 64);
+    PlaceSprites("{ position: [-1, 0], scale: 0.5, SpriteRenderer: }", drawn);
+    readAhead->texture->Preload();
+    for (int frame = 0; frame < 30; ++frame) Graphics().DrawFrame();
+
+    PlaceSprites("{ position: [1, 0], scale: 0.5, SpriteRenderer: }", readAhead);
+    const Bitmap picture = Graphics().Capture();
+    for (const float x : {-1.0F, 1.0F}) {
+        EXPECT_THAT(PixelAt(picture, {x, 0.125F}), ElementsAre(255, 0, 0)) << x;
+        EXPECT_THAT(PixelAt(picture, {x, -0.125F}), ElementsAre(0, 0, 255)) << x;
+    }
+}
+
 TEST_F(RenderPicture, ManySpritesOfSeveralPagesAreOneDrawCall) {
     for (int page = 0; page < 5; ++page)
         PlaceSprites("{ children: [{ each: 300, scale: 0.1, SpriteRenderer: { order: $index } }] }",
