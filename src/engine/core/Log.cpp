@@ -70,10 +70,6 @@ void OpenFile(const std::filesystem::path& file) {
     log.logger.sinks().push_back(std::move(sink));
 }
 
-void SetConsoleLevel(Level level) {
-    TheLog().logger.sinks().front()->set_level(SinkLevel(level));
-}
-
 Listener::Listener(Callback callback) : _callback(std::move(callback)) {
     const std::lock_guard lock(TheLog().mutex);
     TheLog().listeners.push_back(&_callback);

@@ -36,9 +36,6 @@ void Exception(const std::exception_ptr& exception, std::string_view where);
 /// Also writes every message to a file of bounded size. Throws when the file cannot be opened.
 void OpenFile(const std::filesystem::path& file);
 
-/// Messages below the level stay off the console. The default is `Warning`.
-void SetConsoleLevel(Level level);
-
 /// Hears every message for as long as it lives.
 class Listener {
 public:

@@ -50,10 +50,6 @@ DateTime ToLocal(DateTime utc) {
     return DateTime((utc + UtcOffset()).Ticks(), DateTimeKind::Local);
 }
 
-DateTime ToUtc(DateTime local) {
-    return DateTime((local - UtcOffset()).Ticks(), DateTimeKind::Utc);
-}
-
 void Set(DateTime utcNow, TimeSpan utcOffset) {
     CurrentSetting() = Setting{utcNow.AddSeconds(-Time::RealtimeSinceStartup()), utcOffset};
 }

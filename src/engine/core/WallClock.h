@@ -12,7 +12,6 @@ DateTime LocalNow();
 TimeSpan UtcOffset();
 
 DateTime ToLocal(DateTime utc);
-DateTime ToUtc(DateTime local);
 
 /// For the rest of the run the clock reads `utcNow` plus the real time that the frames have counted since this call.
 void Set(DateTime utcNow, TimeSpan utcOffset = {});

@@ -127,6 +127,17 @@ Ref<SceneObject> SceneObject::Find(std::string_view path) const {
     return {};
 }
 
+Ref<SceneObject> SceneObject::FindShown(std::string_view path) const {
+    const std::string_view name = path.substr(0, path.find('/'));
+    for (SceneObject& child : Children()) {
+        if (!child.IsActive()) continue;
+        if (child._name == path) return child;
+        if (Ref<SceneObject> found = child.FindShown(child._name == name ? path.substr(name.size() + 1) : path))
+            return found;
+    }
+    return {};
+}
+
 int SceneObject::SiblingIndex() const {
     const Owned& siblings = _parent->_children;
     return static_cast<int>(std::ranges::find(siblings, this, &Owned::value_type::get) - siblings.begin());

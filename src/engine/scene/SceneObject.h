@@ -57,6 +57,8 @@ public:
     auto Children() const { return ObjectRange{_children}; }
     /// The direct child of that name, or the object at a path such as "Body/Title".
     Ref<SceneObject> Find(std::string_view path) const;
+    /// The first shown object at a path such as "Popup/OkButton": each name is anywhere below the one before.
+    Ref<SceneObject> FindShown(std::string_view path) const;
 
     int SiblingIndex() const;
     void SetSiblingIndex(int index);

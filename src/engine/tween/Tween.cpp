@@ -49,15 +49,10 @@ Tween Tween::SetAutoKill(bool killsItself) const {
     return With([&](TweenState& state) { state.killsItself = killsItself; });
 }
 
-Tween Tween::SetRelative() const {
-    return With([](TweenState& state) { AsValue(state).isRelative = true; });
-}
-
 Tween Tween::From() const {
     return With([](TweenState& state) {
         ValueTween& tween = AsValue(state);
-        const Vec4 offset = std::exchange(tween.isRelative, false) ? tween.get() : Vec4(0);
-        tween.StartAt(std::exchange(tween.end, tween.get()) + offset);
+        tween.StartAt(std::exchange(tween.end, tween.get()));
     });
 }
 
@@ -75,10 +70,6 @@ Tween Tween::OnUpdate(std::function<void()> callback) const {
 
 Tween Tween::OnComplete(std::function<void()> callback) const {
     return With([&](TweenState& state) { state.onComplete = std::move(callback); });
-}
-
-Tween Tween::OnKill(std::function<void()> callback) const {
-    return With([&](TweenState& state) { state.onKill = std::move(callback); });
 }
 
 Tween Tween::Play() const {

@@ -31,8 +31,6 @@ public:
     Tween SetId(std::string id) const;
     /// Without auto-kill a completed tween stays, so that it can be restarted.
     Tween SetAutoKill(bool killsItself) const;
-    /// The end value is added to the start value.
-    Tween SetRelative() const;
 
     /// Jumps to the end value now, and plays from there to what the target had.
     Tween From() const;
@@ -46,8 +44,6 @@ public:
     Tween OnStart(std::function<void()> callback) const;
     Tween OnUpdate(std::function<void()> callback) const;
     Tween OnComplete(std::function<void()> callback) const;
-    /// When it is killed, also by its own completion.
-    Tween OnKill(std::function<void()> callback) const;
 
     Tween Play() const;
     Tween Pause() const;

@@ -66,10 +66,6 @@ void TweenState::Complete() {
     Seek(Length());
 }
 
-void TweenState::Kill() {
-    if (!std::exchange(_isKilled, true) && onKill && HasTarget()) std::exchange(onKill, {})();
-}
-
 void TweenState::Notify(const std::function<void()>& callback) const {
     // A copy, because a callback may replace itself.
     if (callback && IsActive()) std::function{callback}();
@@ -83,7 +79,6 @@ void ValueTween::StartAt(Vec4 value) {
 
 void ValueTween::Begin() {
     if (!_hasStart) _start = get();
-    if (isRelative) end += _start;
 }
 
 void ValueTween::Apply(float t) {
@@ -125,14 +120,13 @@ void TweenSystem::OnPhase(FramePhase phase) {
             tween.Advance(tween.isUnscaled ? unscaledDelta : delta);
         } catch (...) {
             Log::Exception(std::current_exception(), "in a tween");
-            tween.onKill = {};
             tween.Kill();
         }
     }
     std::erase_if(_tweens, [](const auto& tween) {
         if (tween->IsActive()) return tween->isNested;
         // Callbacks often hold their own tween's handle.
-        tween->onStart = tween->onUpdate = tween->onComplete = tween->onKill = {};
+        tween->onStart = tween->onUpdate = tween->onComplete = {};
         return true;
     });
 }

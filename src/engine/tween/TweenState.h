@@ -24,7 +24,7 @@ public:
     void Seek(float position);
     void Rewind();
     void Complete();
-    void Kill();
+    void Kill() { _isKilled = true; }
 
     Ref<const Referable> target;
     float duration;
@@ -38,7 +38,7 @@ public:
     /// A sequence drives it.
     bool isNested = false;
     std::string id;
-    std::function<void()> onStart, onUpdate, onComplete, onKill;
+    std::function<void()> onStart, onUpdate, onComplete;
 
 protected:
     /// Once, before it first moves.
@@ -79,7 +79,6 @@ public:
     /// A straight line when empty.
     Shape shape;
     Vec4 end{0};
-    bool isRelative = false;
 
 private:
     void Begin() override;

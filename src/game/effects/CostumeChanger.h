@@ -27,10 +27,6 @@ public:
         Ref<SpriteRenderer> PartRenderer;
     };
 
-    /// In the order of `UnitCostumePart`.
-    const std::vector<CostumePartInfo>& CostumePartSprites() const { return _parts; }
-    SpriteLibrary& SpriteLibraryTarget() const { return *spriteLibraryTarget; }
-
     void ChangeSkin(std::string_view skinName);
     void ChangeSpriteLibrary(Asset<SpriteLibraryAsset> library);
 

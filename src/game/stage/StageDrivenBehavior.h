@@ -24,7 +24,6 @@ public:
     /// Once every object of the stage has been initialised.
     virtual void OnInitComplete() {}
 
-    const Ref<Stage>& GetStage() const { return _stage; }
     const Ref<UnlockConditionBehaviour>& GetUnlockConditionBehaviour() const { return unlockConditionBehaviour; }
     void SetUnlockConditionBehaviour(Ref<UnlockConditionBehaviour> behaviour) {
         unlockConditionBehaviour = std::move(behaviour);

@@ -10,7 +10,6 @@ class Graphic;
 /// Colours the layers of a button.
 class ButtonTheme final : public Component {
 public:
-    const Asset<SOButtonTheme>& Theme() const { return theme; }
     /// None is ignored.
     void ChangeTheme(Asset<SOButtonTheme> soTheme);
 

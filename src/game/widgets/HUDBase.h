@@ -10,8 +10,6 @@ inline constexpr std::string_view HUDFolder = "Prefabs/Common/HUD/";
 /// The base of the badges that float over the hotel. A badge pops in whenever it is enabled.
 class HUDBase : public Component {
 public:
-    CanvasGroup& GetCanvasGroup() const { return *canvasGroup; }
-
     virtual void PlayShowEffect();
 
 protected:

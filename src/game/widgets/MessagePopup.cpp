@@ -48,10 +48,6 @@ MessagePopup& MessagePopup::SetMessage(std::string message, Alignment alignment)
     return *this;
 }
 
-const std::string& MessagePopup::MessageKey() const {
-    return messageText->LanguageCode();
-}
-
 MessagePopup& MessagePopup::SetButtons(bool showCancelButton, Action onClickCancelButton, Action onClickOkButton) {
     if (!onClickCancelButton && !onClickOkButton) onClickOkButton = [this] { Close(); };
     cancelButton->Object().SetActive(showCancelButton);

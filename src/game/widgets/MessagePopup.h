@@ -29,7 +29,6 @@ public:
 
     CommonButton& OkButton() const { return *okButton; }
     CommonButton& CancelButton() const { return *cancelButton; }
-    const std::string& MessageKey() const;
 
     bool ShowsOverLoading() const override { return true; }
     void OnPressedBackKey() override {}

@@ -12,7 +12,6 @@ class Slider;
 /// A switch that slides on and off.
 class Toggle final : public Component, public PointerHandler {
 public:
-    bool IsOn() const { return _value; }
     /// Raises `OnChangeValue`, also when the value stays the same.
     void SetToggle(bool isOn, float slideSeconds, bool playSfx);
 

@@ -28,10 +28,7 @@ protected:
 
     void Enter() {
         BootPastTutorial();
-        UserData::Main().UnlockStage(stageId);
-        UserData::Main().EnterStage(stageId);
-        GetWorld().LoadScene("Scenes/" + stageId);
-        RunFor(2);
+        EnterHotel(stageId);
     }
 
     /// Pays the pads in their planned order, as a player would, giving each new guest room design in turn.

@@ -29,10 +29,7 @@ protected:
 
     void Enter() {
         BootGame();
-        UserData::Main().UnlockStage(stageId);
-        UserData::Main().EnterStage(stageId);
-        GetWorld().LoadScene("Scenes/" + stageId);
-        RunFor(2);
+        EnterHotel(stageId);
     }
 
     /// Pays, lets the pad take effect, and gives a guest room that has risen its plainest design.

@@ -114,13 +114,6 @@ protected:
         return openings;
     }
 
-    void DoubleTapOn(std::string_view path) {
-        const Vec2 pixel = PixelOf(*FindShown(path));
-        TapOn(path);
-        RunFor(0.1);
-        Tap(pixel);
-    }
-
     /// Once the icons have landed nothing is held back, and every counter on the screen shows what is saved.
     void ExpectSettled() {
         RunFor(4);

@@ -41,13 +41,6 @@ protected:
         list->SetOffset(share * list->Content().Height() - RectTransform::Of(*list).Height() / 2);
     }
 
-    void DoubleTapOn(std::string_view path) {
-        const Vec2 pixel = PixelOf(*FindShown(path));
-        TapOn(path);
-        RunFor(0.1);
-        Tap(pixel);
-    }
-
     void ExpectNothingHeldBack() {
         RunFor(4);
         for (const char* id : {"Cash", "Gem", "FishToken", "AdTicket"}) {

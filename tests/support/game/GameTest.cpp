@@ -8,6 +8,7 @@
 #include "engine/render/Camera.h"
 #include "game/flow/GameManager.h"
 #include "game/foundation/Translation.h"
+#include "game/save/UserData.h"
 #include "game/tutorial/TutorialManager.h"
 
 namespace velmora {
@@ -15,17 +16,8 @@ namespace {
 
 /// Longer than any popup takes to open.
 constexpr double SettlingTime = 0.4;
-
-SceneObject* FindShownBelow(const SceneObject& parent, std::string_view path) {
-    const std::string_view name = path.substr(0, path.find('/'));
-    for (SceneObject& child : parent.Children()) {
-        if (!child.IsActive()) continue;
-        if (child.Name() == path) return &child;
-        const std::string_view rest = child.Name() == name ? path.substr(name.size() + 1) : path;
-        if (SceneObject* found = FindShownBelow(child, rest)) return found;
-    }
-    return nullptr;
-}
+/// Long enough for a hotel's first pads and rooms to have come in.
+constexpr double SceneSettlingTime = 2;
 
 } // namespace
 
@@ -53,13 +45,20 @@ void GameTest::BootPastTutorial() {
     TutorialManager::Instance()->ForceCompleteAllTutorials();
 }
 
+void GameTest::EnterHotel(const std::string& stageId) {
+    UserData::Main().UnlockStage(stageId);
+    UserData::Main().EnterStage(stageId);
+    GetWorld().LoadScene("Scenes/" + stageId);
+    RunFor(SceneSettlingTime);
+}
+
 void GameTest::RestartGame() {
     StartGame();
     BootGame();
 }
 
 Ref<SceneObject> GameTest::FindShown(std::string_view path) {
-    return FindShownBelow(GetWorld().Root(), path);
+    return GetWorld().Root().FindShown(path);
 }
 
 Vec2 GameTest::PixelOf(SceneObject& object) {
@@ -68,6 +67,13 @@ Vec2 GameTest::PixelOf(SceneObject& object) {
 
 void GameTest::TapOn(std::string_view path) {
     TapWhenInReach([&] { return FindShown(path); }, path);
+}
+
+void GameTest::DoubleTapOn(std::string_view path) {
+    const Vec2 pixel = PixelOf(*FindShown(path));
+    TapOn(path);
+    RunFor(0.1);
+    Tap(pixel);
 }
 
 void GameTest::TapText(std::string_view key) {

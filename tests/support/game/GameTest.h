@@ -22,6 +22,9 @@ protected:
     /// Boots as a player who has been through the whole tutorial.
     void BootPastTutorial();
 
+    /// Unlocks the hotel, enters it and lets its scene settle.
+    void EnterHotel(const std::string& stageId);
+
     /// Quits, starts again and boots.
     void RestartGame();
 
@@ -36,6 +39,8 @@ protected:
     /// Taps the middle of the object at the path, once it is there and nothing covers it. Throws when that does not
     /// happen within a few seconds.
     void TapOn(std::string_view path);
+    /// Taps it again a tenth of a second later, at the same place, as a hasty finger would.
+    void DoubleTapOn(std::string_view path);
 
     /// Whether some label shows exactly the text of this language key.
     bool IsTextShown(std::string_view key) { return static_cast<bool>(FindText(key)); }

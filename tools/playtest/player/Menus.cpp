@@ -24,20 +24,8 @@
 namespace velmora::Menus {
 namespace {
 
-/// The first shown object at a path such as "NormalA/Select": each name is anywhere below the one before.
-SceneObject* FindShown(const SceneObject& parent, std::string_view path) {
-    const std::string_view name = path.substr(0, path.find('/'));
-    for (SceneObject& child : parent.Children()) {
-        if (!child.IsActive()) continue;
-        if (child.Name() == path) return &child;
-        if (SceneObject* found = FindShown(child, child.Name() == name ? path.substr(name.size() + 1) : path))
-            return found;
-    }
-    return nullptr;
-}
-
 bool TapOn(Hand& hand, const Component& screen, std::string_view path) {
-    SceneObject* button = FindShown(screen.Object(), path);
+    const Ref<SceneObject> button = screen.Object().FindShown(path);
     return button && hand.Tap(*button);
 }
 
