@@ -1,5 +1,7 @@
 #include "engine/render/Texture.h"
 
+#include "engine/core/PerRun.h"
+
 #include <stb_image.h>
 #include <stb_image_write.h>
 
@@ -38,9 +40,10 @@ void Texture::Write(Vec2Int topLeft, const Bitmap& bitmap) {
 
 namespace {
 
+struct PreloadRequests : std::vector<Ref<const Texture>> {};
+
 std::vector<Ref<const Texture>>& Preloads() {
-    static std::vector<Ref<const Texture>> preloads;
-    return preloads;
+    return PerRun<PreloadRequests>();
 }
 
 } // namespace
