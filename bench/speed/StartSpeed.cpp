@@ -54,9 +54,10 @@ void Enter(const SpeedOptions& options, const std::filesystem::path& dataDirecto
 
     const double toStage = Figures::SecondsSinceProcessStart();
     fmt::print(R"({{"seconds_to_stage": {:.2f}, "boot_game_seconds": {:.2f}, "beyond_animations_seconds": {:.2f}, )"
-               R"("before_first_frame_seconds": {:.2f}, "boot_frames": {}}})"
+               R"("before_first_frame_seconds": {:.2f}, "boot_frames": {}, "peak_mb": {:.1f}}})"
                "\n",
-               toStage, Time::UnscaledNow(), toStage - Time::UnscaledNow(), beforeFirstFrame, Time::FrameCount());
+               toStage, Time::UnscaledNow(), toStage - Time::UnscaledNow(), beforeFirstFrame, Time::FrameCount(),
+               Figures::PeakResidentMegabytes());
     std::fflush(stdout);
 }
 

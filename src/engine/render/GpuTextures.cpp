@@ -17,7 +17,7 @@ constexpr int PageLevels = 3;
 constexpr int FirstLayerCount = 13;
 /// Only when a frame draws more pages than there are layers.
 constexpr int LayersPerGrowth = 1;
-/// Pages read ahead at a time, each of which holds its pixels until it is uploaded.
+/// Pages read at a time, each of which holds its pixels until it is uploaded.
 constexpr std::size_t ReadsAhead = 4;
 /// A page read ahead takes the layer of a page that has not been drawn for this long, and none that is in use.
 constexpr std::int64_t IdleFrames = 60;
@@ -169,7 +169,13 @@ void GpuTextures::Prepare(std::span<const Texture* const> textures) {
         }
     }
 
-    // What is drawn now does not wait for its turn, nor is it read twice.
+    // So many at a time, as each holds its pixels until it is uploaded.
+    for (std::size_t first = 0; first < files.size(); first += ReadsAhead)
+        ReadAndUpload(std::span(files).subspan(first, std::min(ReadsAhead, files.size() - first)));
+}
+
+void GpuTextures::ReadAndUpload(std::span<Resident* const> files) {
+    // What is drawn now does not wait for its turn among those read ahead, nor is it read twice.
     std::vector<Bitmap> bitmaps(files.size());
     for (std::size_t i = 0; i < files.size(); ++i) {
         const auto read = std::ranges::find(_readings, files[i]->texture, &Reading::texture);

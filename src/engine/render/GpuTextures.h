@@ -50,6 +50,7 @@ private:
     void Preload();
     /// Takes a layer for a page read ahead when one stands free or idle, and uploads it.
     void BringUp(Reading& reading);
+    void ReadAndUpload(std::span<Resident* const> files);
     void Admit(const Texture& texture);
     int TakeLayer();
     /// Makes the array at its first use, and grows it only when this frame draws more pages than it holds.
