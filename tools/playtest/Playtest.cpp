@@ -47,7 +47,8 @@ std::string PlaytestReport::ToJson() const {
 }
 
 Playtest::Playtest(PlaytestOptions options)
-    : _options(std::move(options)), _player(_options.manner), _logListener([this](Log::Level level, std::string_view) {
+    : _options(std::move(options)), _player(_options.manner, _options.trips),
+      _logListener([this](Log::Level level, std::string_view) {
           if (level >= Log::Level::Error) ++(_areServicesFailing ? _offlineErrors : _errors);
       }) {
     _player.onErrandFailed = [this](const std::string& errand) { ReportStuck("the player cannot " + errand); };

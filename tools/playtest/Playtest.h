@@ -17,6 +17,7 @@ class Window;
 
 struct PlaytestOptions {
     Player::Manner manner = Player::Manner::Busy;
+    Player::Trips trips = Player::Trips::Taken;
     /// With a folder, it gets a picture for every minute of the game, for whatever is stuck, and of the end.
     std::filesystem::path screenshots;
     /// Also prints each of the player's errands.

@@ -62,7 +62,9 @@ bool Play(const Flags& flags) {
                           .minSaveIntervalSec = flags.saveInterval};
     // A new game gets the clock that repeats. For a save that is already there, that would lie in the past.
     if (exists(start.dataDirectory) && !is_empty(start.dataDirectory)) start.utcNow = WallClock::UtcNow();
-    Playtest playtest(flags.playtest);
+    PlaytestOptions options = flags.playtest;
+    if (!flags.stageId.empty()) options.trips = Player::Trips::Declined;
+    Playtest playtest(options);
     StartHeadlessGame(start);
     if (flags.hasMonkey) playtest.LetMonkeyIn(flags.seed);
 
@@ -107,7 +109,8 @@ int Run(int argc, char** argv) {
     app.add_flag("--monkey", flags.hasMonkey,
                  "Let a monkey tap, drag, resize, change the language and the day, and break the online services");
     app.add_flag("--skip-tutorial", flags.skipsTutorial, "Play as one who has been through the whole tutorial");
-    app.add_option("--stage", flags.stageId, "Play in this hotel, such as Stage_003, unlocking it if need be");
+    app.add_option("--stage", flags.stageId,
+                   "Play in this hotel and stay there, such as Stage_003, unlocking it if need be");
     app.add_option("--save-interval", flags.saveInterval, "Write the save at most once in so many game seconds")
         ->check(CLI::NonNegativeNumber);
     app.add_flag("--real-time", flags.playtest.isRealTime, "Keep to the pace of the clock on the wall");
