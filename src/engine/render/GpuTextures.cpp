@@ -10,8 +10,9 @@
 namespace velmora {
 namespace {
 
-/// The full size and two halvings.
-constexpr int PageLevels = 3;
+/// The full size and its half, which is as small as a window of the usual sizes shows the pages; smaller windows make
+/// do with the half.
+constexpr int PageLevels = 2;
 /// Enough for the pages of one hotel and its interface, so that the array is made once: making it costs the driver
 /// much, and each layer holds as much memory as a page with its halvings.
 constexpr int FirstLayerCount = 13;
