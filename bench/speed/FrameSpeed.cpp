@@ -4,6 +4,7 @@
 #include "game/stage/MainCamera.h"
 #include "game/stage/Stage.h"
 #include "speed/Figures.h"
+#include "speed/FullestHotel.h"
 #include "speed/Measurements.h"
 
 #include <GLES3/gl3.h>
@@ -86,6 +87,7 @@ void MeasureFramesOnce(const SpeedOptions& options, int run) {
         }
         samples.Measure(game);
     }
+    FullestHotel::CheckStillIn();
     samples.Print(run);
     if (!options.picture.empty()) game.Graphics().Capture().SavePng(options.picture);
 }

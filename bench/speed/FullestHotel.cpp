@@ -9,6 +9,7 @@
 #include "game/tables/StageInfoTable.h"
 #include "game/tutorial/TutorialManager.h"
 #include "playtest/Hotel.h"
+#include <fmt/format.h>
 
 namespace velmora::FullestHotel {
 namespace {
@@ -40,6 +41,12 @@ void WaitUntilReady(const std::function<void()>& step) {
         if (Time::UnscaledNow() > end) throw std::runtime_error("The stage did not open");
         step();
     }
+}
+
+void CheckStillIn() {
+    if (UserData::Main().CurrentStageId() != StageId)
+        throw std::runtime_error(
+            fmt::format("The game left the fullest hotel for {}", UserData::Main().CurrentStageId()));
 }
 
 void Enter(const std::function<void()>& step) {

@@ -14,6 +14,9 @@ constexpr std::string_view StageId = "Stage_004";
 /// paid, so every room open and all staff hired, with the lessons done and every stage unlocked.
 void Enter(const std::function<void()>& step);
 
+/// Throws when the game has left the fullest hotel, as what was measured would then be another.
+void CheckStillIn();
+
 /// Calls `step` until the stage that has been asked for stands ready.
 void WaitUntilReady(const std::function<void()>& step);
 

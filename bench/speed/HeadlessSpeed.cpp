@@ -1,4 +1,5 @@
 #include "engine/core/Time.h"
+#include "speed/FullestHotel.h"
 #include "speed/Measurements.h"
 
 namespace velmora::Measurements {
@@ -13,6 +14,7 @@ void Headless(const SpeedOptions& options) {
         while (Time::UnscaledNow() - gameStart < options.minutes * 60) game.Step();
         const double wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         const double gameSeconds = Time::UnscaledNow() - gameStart;
+        FullestHotel::CheckStillIn();
 
         fmt::print(R"({{"run": {}, "game_seconds": {:.1f}, "wall_seconds": {:.2f}, "times_real_time": {:.1f}}})"
                    "\n",

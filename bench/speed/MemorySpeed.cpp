@@ -58,6 +58,7 @@ void Memory(const SpeedOptions& options) {
         watch.PlayFor(std::min(SampleInterval, options.minutes * 60 - played));
         watch.Sample();
     }
+    FullestHotel::CheckStillIn();
     for (int switches = 1; switches <= StageSwitches; ++switches) {
         watch.SwitchTo(StageIds[switches % StageIds.size()]);
         watch.PlayFor(StayInStage);

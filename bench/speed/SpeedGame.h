@@ -41,7 +41,8 @@ private:
     ScratchFolder _scratch;
     World _world;
     std::unique_ptr<Window> _window;
-    Player _player{Player::Manner::Busy};
+    /// Stays in the hotel it is measured in.
+    Player _player{Player::Manner::Busy, Player::Trips::Declined};
 };
 
 } // namespace velmora

@@ -153,10 +153,10 @@ bool Answer(Hand& hand) {
     return true;
 }
 
-bool OpenWhatIsDue(Hand& hand) {
+bool OpenWhatIsDue(Hand& hand, bool takesTrips) {
     const MainCanvas& screen = *MainCanvas::Instance();
     if (HasMissionRewardToClaim() && TapOn(hand, screen, "DailyMissionButton")) return true;
-    if (IsAnyTripDue() && TapOn(hand, screen, "StageButton")) return true;
+    if (takesTrips && IsAnyTripDue() && TapOn(hand, screen, "StageButton")) return true;
     return CanBuyAbility() && TapOn(hand, screen, "AbilityButton");
 }
 

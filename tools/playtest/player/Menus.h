@@ -11,8 +11,9 @@ namespace Menus {
 /// Makes a gesture when something lies over the hotel. False when nothing does.
 bool Answer(Hand& hand);
 
-/// Opens a screen on which there is something to claim or to do. False when there is none.
-bool OpenWhatIsDue(Hand& hand);
+/// Opens a screen on which there is something to claim or to do, the world map only when trips are taken. False when
+/// there is none.
+bool OpenWhatIsDue(Hand& hand, bool takesTrips);
 
 } // namespace Menus
 } // namespace velmora

@@ -44,7 +44,7 @@ void Player::Work() {
 }
 
 void Player::BeginErrand() {
-    if (Time::UnscaledNow() < _thinksUntil || Menus::OpenWhatIsDue(_hand)) return;
+    if (Time::UnscaledNow() < _thinksUntil || Menus::OpenWhatIsDue(_hand, _trips == Trips::Taken)) return;
 
     const ChorePlanner planner(*Stage::Instance());
     std::optional<Chore> chore = planner.Best(Lessons::IsPointedAt);

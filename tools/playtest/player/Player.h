@@ -11,9 +11,11 @@ namespace velmora {
 class Player {
 public:
     enum class Manner { Busy, StandingStill };
+    /// Whether a busy player goes on to the next hotel, or to build this one again, when the way on leads there.
+    enum class Trips { Taken, Declined };
 
     /// One who stands still does no more than answer the popups.
-    explicit Player(Manner manner) : _manner(manner) {}
+    explicit Player(Manner manner, Trips trips = Trips::Taken) : _manner(manner), _trips(trips) {}
 
     /// Before each frame.
     void Act();
@@ -27,6 +29,7 @@ private:
     void BeginErrand();
 
     Manner _manner;
+    Trips _trips;
     Hand _hand;
     Lessons _lessons;
     std::optional<Errand> _errand;
