@@ -24,7 +24,10 @@ void SpeedGame::Step() {
 }
 
 void SpeedGame::Draw() {
-    _window->Graphics().DrawFrame();
+    // The offscreen window's own framebuffer keeps no pixels, so the driver would skip the passes drawn into it.
+    if (!_screen || _screen->Size() != World::Current().ScreenSize())
+        _screen = std::make_unique<RenderTexture>(World::Current().ScreenSize());
+    _window->Graphics().DrawFrame(_screen.get());
 }
 
 } // namespace velmora

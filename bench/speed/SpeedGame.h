@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/Texture.h"
 #include "engine/scene/World.h"
 #include "platform/desktop/Window.h"
 #include "playtest/ScratchFolder.h"
@@ -41,6 +42,8 @@ private:
     ScratchFolder _scratch;
     World _world;
     std::unique_ptr<Window> _window;
+    /// What the frames are drawn into, at the screen's size.
+    std::unique_ptr<RenderTexture> _screen;
     /// Stays in the hotel it is measured in.
     Player _player{Player::Manner::Busy, Player::Trips::Declined};
 };

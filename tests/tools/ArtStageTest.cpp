@@ -54,7 +54,8 @@ TEST_F(ArtStageTest, PacksVariantsAndOutlinesAndFollowsItsSources) {
     ASSERT_THAT(Build().errors, testing::IsEmpty());
 
     const auto wall = Entry("Wall_Blue");
-    EXPECT_THAT(std::vector(wall.begin() + 3, wall.end()), ElementsAre(20, 40, 0.2, 0.25, 2, 1, 4, 3, 2));
+    EXPECT_THAT(std::vector(wall.begin() + 3, wall.end()),
+                ElementsAre(20, 40, 0.2, 0.25, 2, 1, 4, 3, 2, 4, 0, 0, 20, 0, 20, 40, 0, 40));
     EXPECT_EQ(static_cast<int>(wall[1]) % 4 + static_cast<int>(wall[2]) % 4, 0);
     EXPECT_EQ(Pixel("Wall_Blue", -4, -4), 0xFF0000FF);
     EXPECT_EQ(Pixel("Wall_Red", 23, 43), 0xFFFF0000);
@@ -64,6 +65,43 @@ TEST_F(ArtStageTest, PacksVariantsAndOutlinesAndFollowsItsSources) {
     Write("palettes/paint.yaml", "Blue: {wall: '#00FF00'}");
     Build();
     EXPECT_EQ(Pixel("Wall_Blue", 0, 0), 0xFF00FF00);
+}
+
+TEST_F(ArtStageTest, OutlinesTheVisiblePixelsWithAMarginAndCutsCornersWhereThatPays) {
+    Write("UI/icons/shapes.svg", R"(<svg data-scale="1">
+        <symbol id="Gem" viewBox="0 0 200 120"><path d="M100 20L180 60L100 100L20 60Z"/></symbol>
+        <symbol id="Speck" viewBox="0 0 40 40"><rect x="30" y="5" width="4" height="4"/></symbol>
+        <symbol id="Blank" viewBox="0 0 40 40"/></svg>)");
+    ASSERT_THAT(Build().errors, testing::IsEmpty());
+
+    // Corners in pixels from the sprite's top left, after the border.
+    const auto outline = [&](const std::string& name) {
+        const auto entry = Entry(name);
+        std::vector<std::array<double, 2>> corners;
+        for (std::size_t i = 13; i + 1 < entry.size(); i += 2) corners.push_back({entry[i], entry[i + 1]});
+        EXPECT_EQ(corners.size(), entry.at(12)) << name;
+        return corners;
+    };
+    EXPECT_THAT(outline("Blank"), testing::IsEmpty());
+    // Too small to pay for cut corners: a rectangle six pixels larger on every side, within the sprite.
+    EXPECT_THAT(outline("Speck"), testing::UnorderedElementsAre(ElementsAre(24, 0), ElementsAre(40, 0),
+                                                                ElementsAre(40, 15), ElementsAre(24, 15)));
+
+    const auto gem = outline("Gem");
+    ASSERT_EQ(gem.size(), 8U);
+    double twiceArea = 0;
+    for (std::size_t i = 0; i < gem.size(); ++i) {
+        const auto [x, y] = gem[i];
+        const auto [nextX, nextY] = gem[(i + 1) % gem.size()];
+        twiceArea += x * nextY - nextX * y;
+        // The diamond's corners lie inside every side, by about the margin.
+        for (const auto& [cornerX, cornerY] : {std::pair(100.0, 20.0), {180, 60}, {100, 100}, {20, 60}}) {
+            const double cross = (nextX - x) * (cornerY - y) - (nextY - y) * (cornerX - x);
+            EXPECT_GE(cross / std::hypot(nextX - x, nextY - y), 5) << i;
+        }
+    }
+    // The diamond and its margin take well under the rectangle around them.
+    EXPECT_LT(std::abs(twiceArea) / 2, 0.7 * 172 * 92);
 }
 
 TEST_F(ArtStageTest, NamesTheFileAndLineOfAFault) {

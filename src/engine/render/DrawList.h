@@ -5,6 +5,7 @@
 
 #include <array>
 #include <optional>
+#include <span>
 #include <vector>
 
 namespace velmora {
@@ -55,6 +56,11 @@ public:
     /// A rectangle of an object's own space, which `matrix` may also turn out of the plane.
     void AddRect(const Texture* texture, const glm::mat4& matrix, const Rect& local, const Rect& uv, Color color,
                  QuadEffect effect = {});
+
+    /// Like `AddRect`, but only the convex polygon inside the rectangle, whose corners go from its bottom left (0, 0)
+    /// to its top right (1, 1) in both `local` and `uv`.
+    void AddPolygon(const Texture* texture, const glm::mat4& matrix, const Rect& local, const Rect& uv,
+                    std::span<const Vec2> outline, Color color, QuadEffect effect = {});
 
 private:
     Rect _view;

@@ -27,6 +27,8 @@ public:
 
     /// Draws every camera; those without a texture of their own draw into the window.
     void DrawFrame() { DrawFrame(nullptr); }
+    /// Draws every camera; those without a texture of their own draw into `screen`, or into the window when it is null.
+    void DrawFrame(const RenderTexture* screen);
 
     /// Draws the frame aside, at the world's screen size, and returns it.
     Bitmap Capture();
@@ -50,7 +52,6 @@ private:
         int quadCount = 0;
     };
 
-    void DrawFrame(const RenderTexture* screen);
     void DrawCamera(const Camera& camera, const RenderTexture* target);
     void BindTarget(const RenderTexture* target);
     std::vector<const Texture*> UsedTextures() const;

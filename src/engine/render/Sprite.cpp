@@ -11,6 +11,9 @@
 namespace velmora {
 namespace {
 
+/// A rectangle with its four corners cut.
+constexpr std::size_t MaxOutlineCorners = 8;
+
 /// Every sprite of one atlas, from the indexes of its groups.
 struct SpriteAtlas {
     std::map<std::string, Sprite, std::less<>> sprites;
@@ -33,6 +36,7 @@ struct SpriteAtlas {
             float scale = 0;
             lines >> page >> topLeft.x >> topLeft.y >> size.x >> size.y >> sprite.pivot.x >> sprite.pivot.y >> scale;
             lines >> sprite.border.x >> sprite.border.y >> sprite.border.z >> sprite.border.w;
+            ReadOutline(lines, size, sprite);
             if (!lines || scale <= 0) throw std::runtime_error("The atlas " + index.string() + " is damaged");
 
             if (!pages.contains(page)) {
@@ -46,6 +50,19 @@ struct SpriteAtlas {
         }
         auto& group = groups[index.stem().string()];
         for (const auto& [number, page] : pages) group.push_back(page);
+    }
+
+    /// The index gives the outline in pixels from the sprite's top left.
+    static void ReadOutline(std::istream& lines, Vec2Int size, Sprite& sprite) {
+        std::size_t count = 0;
+        lines >> count;
+        if (count > MaxOutlineCorners) lines.setstate(std::ios::failbit);
+        sprite.outline.resize(lines ? count : 0);
+        for (Vec2& corner : sprite.outline) {
+            lines >> corner.x >> corner.y;
+            corner = {corner.x / size.x, 1 - corner.y / size.y};
+            if (corner != glm::clamp(corner, 0.0F, 1.0F)) lines.setstate(std::ios::failbit);
+        }
     }
 };
 

@@ -4,6 +4,7 @@
 #include "engine/scene/Asset.h"
 
 #include <string>
+#include <vector>
 
 namespace velmora {
 
@@ -24,6 +25,9 @@ struct Sprite {
     Vec2 pivot{0.5F};
     /// The left, bottom, right and top edges that nine-slicing does not stretch, in canvas units.
     Vec4 border{0};
+    /// Around the part of the sprite that is not transparent, from the bottom left (0, 0) to the top right (1, 1);
+    /// empty when none of it shows. Drawing only this leaves the same picture with fewer pixels to blend.
+    std::vector<Vec2> outline{{0, 0}, {1, 0}, {1, 1}, {0, 1}};
 
     /// In world units around the pivot.
     Rect Bounds() const {

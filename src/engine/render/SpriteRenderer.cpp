@@ -18,8 +18,8 @@ std::optional<Rect> SpriteRenderer::Bounds() const {
 }
 
 void SpriteRenderer::Draw(DrawList& list) const {
-    list.AddRect(sprite->texture.get(), GetTransform().Matrix(), LocalRect(), sprite->uv, color,
-                 {.hitBlend = flashes ? _hitBlend : 0, .isAdditive = additive});
+    list.AddPolygon(sprite->texture.get(), GetTransform().Matrix(), LocalRect(), sprite->uv, sprite->outline, color,
+                    {.hitBlend = flashes ? _hitBlend : 0, .isAdditive = additive});
 }
 
 Rect SpriteRenderer::LocalRect() const {

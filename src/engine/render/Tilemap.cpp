@@ -128,8 +128,8 @@ void Tilemap::DrawTile(DrawList& list, Vec2Int cell, const Sprite& sprite, Color
     const QuadEffect effect{.hitBlend = _hitBlend};
     if (!IsFlat(bounds) || !IsAmongItsOwn(cell)) {
         const Vec2 center = CellToPlane(Vec2(cell) + 0.5F);
-        return list.AddRect(sprite.texture.get(), matrix, {bounds.min + center, bounds.max + center}, sprite.uv, tint,
-                            effect);
+        return list.AddPolygon(sprite.texture.get(), matrix, {bounds.min + center, bounds.max + center}, sprite.uv,
+                               sprite.outline, tint, effect);
     }
 
     // Inside a flat floor the sprite's soft edge is not needed, and a diamond has half the pixels of its rectangle.

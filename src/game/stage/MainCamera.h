@@ -49,7 +49,7 @@ public:
     void RestartFocusRoutine();
 
     Signal<float> OnOrthographicSizeChanged;
-    /// The camera has a new render texture for a screen of this size.
+    /// The camera has a new render texture for a screen of this size, or draws straight on the screen at full scale.
     Signal<Vec2> OnUpdateScreenSize;
 
 protected:

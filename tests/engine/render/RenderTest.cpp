@@ -166,6 +166,35 @@ TEST_F(RenderPicture, APageReadAheadIsDrawnFromItsOwnLayer) {
     }
 }
 
+TEST_F(RenderPicture, OutlinedSpritesLeaveThePictureOfTheirWholeRectangles) {
+    SceneObject& root = Place(R"(
+children:
+  - { position: [-1.2, 2], SpriteRenderer: { sprite: "IngameAtlas[tree_a_Stage_001]" } }
+  - { position: [1.2, 2], SpriteRenderer: { sprite: "IngameAtlas[lobby_wall_Stage_001]", flipX: true } }
+  - { position: [-1, -1], scale: 0.7, SpriteRenderer: { sprite: "IngameAtlas[bed_Stage_001_3s]", flipY: true } }
+  - { position: [1, -1], rotation: 30, SpriteRenderer: { sprite: "IngameAtlas[tile_base_Stage_001]" } }
+  - { name: Flash, position: [0, -3], SpriteRenderer: { sprite: "IngameAtlas[vending_Stage_001]", additive: true } }
+)");
+    root.Find("Flash")->GetComponent<SpriteRenderer>()->SetHitBlend(0.5F);
+    const auto renderers = root.GetComponentsInChildren<SpriteRenderer>();
+    for (const auto& renderer : renderers) ASSERT_GT(renderer->GetSprite()->outline.size(), 4U);
+    const Bitmap outlined = Graphics().Capture();
+    const int outlinedQuads = Graphics().LastFrame().quads;
+
+    for (const auto& renderer : renderers) {
+        auto whole = std::make_shared<Sprite>(*renderer->GetSprite());
+        whole->outline = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+        renderer->SetSprite(whole);
+    }
+    const Bitmap picture = Graphics().Capture();
+    EXPECT_GT(outlinedQuads, Graphics().LastFrame().quads);
+    int largestDifference = 0;
+    for (std::size_t i = 0; i < picture.pixels.size(); ++i)
+        largestDifference = std::max(largestDifference, std::abs(picture.pixels[i] - outlined.pixels[i]));
+    // Interpolating over other triangles may round a channel the other way.
+    EXPECT_LE(largestDifference, 1);
+}
+
 TEST_F(RenderPicture, ManySpritesOfSeveralPagesAreOneDrawCall) {
     for (int page = 0; page < 5; ++page)
         PlaceSprites("{ children: [{ each: 300, scale: 0.1, SpriteRenderer: { order: $index } }] }",

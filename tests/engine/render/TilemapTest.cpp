@@ -54,10 +54,20 @@ TEST_F(TilemapPicture, ALargeFloorFillsTheViewWithoutSeamsAndDrawsLittleMore) {
         for (int x = 0; x < picture.size.x; ++x) darkPixels += picture.At(x, y)[1] < 100;
     EXPECT_EQ(darkPixels, 0);
 
+    const Rect view = Rect::Around({0, 0}, {5.6F, 10});
     DrawList list;
-    list.Begin(Rect::Around({0, 0}, {5.6F, 10}), 128);
+    list.Begin(view, 128);
     map.Draw(list);
-    EXPECT_LT(list.Quads().size(), 280U);
+    float drawnArea = 0;
+    for (const DrawList::Quad& quad : list.Quads()) {
+        float twiceArea = 0;
+        for (std::size_t i = 0; i < 4; ++i) {
+            const Vec2 from = quad.corners[i].position, to = quad.corners[(i + 1) % 4].position;
+            twiceArea += from.x * to.y - to.x * from.y;
+        }
+        drawnArea += std::abs(twiceArea) / 2;
+    }
+    EXPECT_LT(drawnArea, 1.45F * view.Width() * view.Height());
 }
 
 } // namespace

@@ -43,9 +43,12 @@ std::vector<stbrp_rect> FillPage(std::vector<stbrp_rect>& waiting) {
 std::string IndexLine(const RenderedSprite& sprite, std::size_t page, int x, int y) {
     const Drawing& drawing = sprite.drawing;
     const auto [left, top, right, bottom] = drawing.border;
-    return fmt::format("{} {} {} {} {} {} {:g} {:g} {:g} {:g} {:g} {:g} {:g}\n", drawing.name, page, x, y,
-                       sprite.bitmap.Width(), sprite.bitmap.Height(), drawing.pivotX, drawing.pivotY, drawing.scale,
-                       left, bottom, right, top);
+    std::string line = fmt::format("{} {} {} {} {} {} {:g} {:g} {:g} {:g} {:g} {:g} {:g} {}", drawing.name, page, x, y,
+                                   sprite.bitmap.Width(), sprite.bitmap.Height(), drawing.pivotX, drawing.pivotY,
+                                   drawing.scale, left, bottom, right, top, sprite.outline.size());
+    for (const auto [pointX, pointY] : sprite.outline)
+        line += fmt::format(" {:g} {:g}", std::round(pointX * 100) / 100, std::round(pointY * 100) / 100);
+    return line + "\n";
 }
 
 Paths WriteGroup(const std::vector<RenderedSprite>& sprites, const std::string& stem) {

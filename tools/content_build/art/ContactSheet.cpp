@@ -41,7 +41,7 @@ void WriteContactSheet(const fs::path& png, const std::vector<fs::path>& sources
 
     std::vector<std::pair<int, int>> places;
     int x = Gap, y = Gap, width = 0, height = 0;
-    for (const auto& [drawing, bitmap] : sprites) {
+    for (const auto& [drawing, bitmap, _] : sprites) {
         const int cellWidth = std::max(bitmap.Width(), LabelWidth(drawing.name)) + Gap;
         if (x > Gap && x + cellWidth > RowWidth) x = Gap, y = height;
         places.emplace_back(x, y);

@@ -7,6 +7,7 @@
 #include <librsvg/rsvg.h>
 
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 namespace velmora {
@@ -21,6 +22,67 @@ struct Outline {
 constexpr Outline Outlines[] = {{"_Outline1", Color::White(), 5}, {"_Outline2", {0.29f, 0.196f, 0.157f}, 3}};
 constexpr int OutlineDirections = 24;
 constexpr int LargestSide = AtlasPageSize - 2 * AtlasGutter;
+
+/// How far filtering reaches from a pixel, in pixels, at the smallest mip level of the pages.
+constexpr double OutlineMargin = 6;
+/// The rise of the floor diamond's edges over their run.
+constexpr double FloorSlope = 0.57735;
+/// Each cut corner costs geometry: every second corner of the outline is one more quad, which costs the driver and
+/// the engine about as much as blending this many pixels.
+constexpr double PixelsPerQuad = 1000;
+
+/// Keeps the points where `a * x + b * y` is at most `limit`.
+struct HalfPlane {
+    double a, b;
+    double limit = -std::numeric_limits<double>::infinity();
+};
+
+std::vector<OutlinePoint> Cut(const std::vector<OutlinePoint>& polygon, const HalfPlane& plane) {
+    const auto side = [&](const OutlinePoint& point) { return plane.a * point.x + plane.b * point.y - plane.limit; };
+    std::vector<OutlinePoint> kept;
+    for (std::size_t i = 0; i < polygon.size(); ++i) {
+        const OutlinePoint& from = polygon[i];
+        const OutlinePoint& to = polygon[(i + 1) % polygon.size()];
+        const double fromSide = side(from), toSide = side(to);
+        if (fromSide <= 0) kept.push_back(from);
+        if ((fromSide < 0 && toSide > 0) || (fromSide > 0 && toSide < 0)) {
+            const double share = fromSide / (fromSide - toSide);
+            kept.push_back({from.x + share * (to.x - from.x), from.y + share * (to.y - from.y)});
+        }
+    }
+    return kept;
+}
+
+double AreaOf(const std::vector<OutlinePoint>& polygon) {
+    double twice = 0;
+    for (std::size_t i = 0; i < polygon.size(); ++i) {
+        const OutlinePoint& from = polygon[i];
+        const OutlinePoint& to = polygon[(i + 1) % polygon.size()];
+        twice += from.x * to.y - to.x * from.y;
+    }
+    return std::abs(twice) / 2;
+}
+
+/// The sides of the rectangle, then the four diagonals, each pushed out to the farthest visible pixel and the margin.
+std::array<HalfPlane, 8> PlanesAround(const Bitmap& bitmap) {
+    std::array<HalfPlane, 8> planes{
+        {{1, 0}, {-1, 0}, {0, 1}, {0, -1}, {FloorSlope, 1}, {FloorSlope, -1}, {-FloorSlope, 1}, {-FloorSlope, -1}}};
+    cairo_surface_flush(bitmap.Surface());
+    const unsigned char* data = cairo_image_surface_get_data(bitmap.Surface());
+    const int stride = cairo_image_surface_get_stride(bitmap.Surface());
+    for (int y = 0; y < bitmap.Height(); ++y) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
+        for (int x = 0; x < bitmap.Width(); ++x) {
+            if ((row[x] >> 24) == 0) continue;
+            for (HalfPlane& plane : planes) {
+                const double farX = plane.a > 0 ? x + 1 + OutlineMargin : x - OutlineMargin;
+                const double farY = plane.b > 0 ? y + 1 + OutlineMargin : y - OutlineMargin;
+                plane.limit = std::max(plane.limit, plane.a * farX + plane.b * farY);
+            }
+        }
+    }
+    return planes;
+}
 
 /// Rounds up, so that neighbouring tiles overlap rather than leave a seam.
 double ToPixels(double units, double scale) {
@@ -67,7 +129,7 @@ RenderedSprite Outlined(const RenderedSprite& plain, const Outline& outline) {
     drawing.pivotY = (drawing.pivotY * plain.bitmap.Height() + margin) / bitmap.Height();
     for (double& side : drawing.border)
         if (side > 0) side += margin / drawing.scale;
-    return {std::move(drawing), std::move(bitmap)};
+    return {std::move(drawing), std::move(bitmap), {}};
 }
 
 /// Calls `make` for every item in parallel, and joins the lists that it returns.
@@ -84,6 +146,27 @@ auto ParallelJoin(const Items& items, Make make) {
 
 } // namespace
 
+std::vector<OutlinePoint> OutlineOf(const Bitmap& bitmap) {
+    const auto width = static_cast<double>(bitmap.Width()), height = static_cast<double>(bitmap.Height());
+    std::vector<OutlinePoint> trimmed{{0, 0}, {width, 0}, {width, height}, {0, height}};
+    const std::array<HalfPlane, 8> planes = PlanesAround(bitmap);
+    for (std::size_t i = 0; i < 4; ++i) trimmed = Cut(trimmed, planes[i]);
+    if (AreaOf(trimmed) == 0) return {};
+
+    // The corners that are worth cutting: of every choice, the one that costs least.
+    const auto cost = [](const std::vector<OutlinePoint>& outline) {
+        return AreaOf(outline) + PixelsPerQuad * static_cast<double>((outline.size() - 1) / 2);
+    };
+    std::vector<OutlinePoint> best = trimmed;
+    for (unsigned corners = 1; corners < 16; ++corners) {
+        std::vector<OutlinePoint> cut = trimmed;
+        for (std::size_t i = 0; i < 4; ++i)
+            if (corners & (1U << i)) cut = Cut(cut, planes[4 + i]);
+        if (cost(cut) < cost(best)) best = std::move(cut);
+    }
+    return best;
+}
+
 std::vector<std::string> SpriteNames(const Drawing& drawing) {
     std::vector names{drawing.name};
     if (drawing.hasOutlines)
@@ -99,6 +182,7 @@ std::vector<RenderedSprite> RenderSprites(std::span<const std::filesystem::path>
         sprites.push_back({drawing, Render(drawing)});
         if (drawing.hasOutlines)
             for (const auto& outline : Outlines) sprites.push_back(Outlined(sprites.front(), outline));
+        for (RenderedSprite& sprite : sprites) sprite.outline = OutlineOf(sprite.bitmap);
         return sprites;
     });
 }
