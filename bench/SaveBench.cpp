@@ -34,7 +34,10 @@ void Save(benchmark::State& state) {
     for (int hotel = 1; hotel <= 4; ++hotel)
         FillHotel(UserData::Main().GetStageDataById(fmt::format("Stage_{:03}", hotel)));
 
-    for ([[maybe_unused]] auto turn : state) UserData::SaveData();
+    for ([[maybe_unused]] auto turn : state) {
+        UserData::SaveData();
+        UserData::WaitForWrites();
+    }
 
     if (!UserData::LastWriteError().empty()) state.SkipWithError(UserData::LastWriteError().c_str());
     state.counters["bytes"] = static_cast<double>(UserData::Encrypt(UserData::Main()).size());
