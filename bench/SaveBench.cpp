@@ -25,8 +25,10 @@ void FillHotel(UserStageData& stage) {
     }
 }
 
-/// Serialises, encrypts and writes a save with four finished hotels.
+/// Serialises, encrypts and writes a save with four finished hotels. With `disk` 0 it measures only the game's thread,
+/// which leaves the files to the writer.
 void Save(benchmark::State& state) {
+    const bool waitsForDisk = state.range(0) != 0;
     std::string folder = std::filesystem::temp_directory_path() / "velmora-bench-XXXXXX";
     if (!mkdtemp(folder.data())) return state.SkipWithError("Cannot create a data directory");
     UserData::UseDataDirectory(folder);
@@ -34,14 +36,18 @@ void Save(benchmark::State& state) {
     for (int hotel = 1; hotel <= 4; ++hotel)
         FillHotel(UserData::Main().GetStageDataById(fmt::format("Stage_{:03}", hotel)));
 
-    for ([[maybe_unused]] auto turn : state) UserData::SaveData();
+    for ([[maybe_unused]] auto turn : state) {
+        UserData::SaveData();
+        if (waitsForDisk) UserData::WaitForWrites();
+    }
+    UserData::WaitForWrites();
 
     if (!UserData::LastWriteError().empty()) state.SkipWithError(UserData::LastWriteError().c_str());
     state.counters["bytes"] = static_cast<double>(UserData::Encrypt(UserData::Main()).size());
     EndRun();
     std::filesystem::remove_all(folder);
 }
-BENCHMARK(Save)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(Save)->ArgName("disk")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 } // namespace velmora

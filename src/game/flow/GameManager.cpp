@@ -52,7 +52,9 @@ bool GameManager::IsQuitting() {
 void GameManager::OnStart() {
     Object().KeepAcrossScenes();
     World::Current().OnQuit.Connect(*this, [this] {
-        if (_isSaveLoaded) UserData::SaveData();
+        if (!_isSaveLoaded) return;
+        UserData::SaveData();
+        UserData::WaitForWrites();
     });
     StartRoutine(WithQuitNoticeOnError(BootRoutine()));
 }

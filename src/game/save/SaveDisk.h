@@ -6,6 +6,10 @@
 
 namespace velmora {
 
+/// Whether the disk work of a save is done on a thread of its own, so that no frame waits for it, or at once by the
+/// caller.
+enum class SaveWrites { InBackground, InPlace };
+
 /// The file operations that the save is built on, within one folder. Each throws when it fails.
 class SaveDisk {
 public:

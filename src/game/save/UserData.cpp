@@ -17,7 +17,7 @@ constexpr double Never = -std::numeric_limits<double>::infinity();
 struct State {
     /// The last is the current one.
     std::vector<std::unique_ptr<UserMainData>> trees;
-    SaveStore store;
+    std::unique_ptr<SaveStore> store = std::make_unique<SaveStore>();
     bool isStoreUnread = false;
     double minWriteInterval = 0;
     double lastWriteTime = Never;
@@ -43,18 +43,35 @@ void MakeCurrent(std::unique_ptr<UserMainData> tree) {
     Current().trees.push_back(std::move(tree));
 }
 
+SaveStore& Store() {
+    return *Current().store;
+}
+
 /// Writes the save and the backup of a tree that has just been loaded.
 void StartSaving() {
     Current().isStoreUnread = false;
     Current().lastBackupTime = Never;
     SaveData();
+    WaitForWrites();
 }
 
-void BackUpIfDue(std::string_view text) {
+void ReportWriteError(const std::string& error) {
     State& state = Current();
-    if (Time::RealtimeSinceStartup() - state.lastBackupTime < BackupIntervalSeconds) return;
-    state.store.Write(SaveSlot::Backup, text);
-    state.lastBackupTime = Time::RealtimeSinceStartup();
+    if (state.lastWriteError != error) Log::Warning("The save cannot be written: {}", error);
+    state.lastWriteError = error;
+}
+
+/// Here, on the thread of the game, is where the writer's failures are told.
+void TakeWriteOutcomes() {
+    for (const SaveOutcome& outcome : Store().TakeOutcomes()) {
+        if (outcome.error.empty()) {
+            Current().lastWriteError.clear();
+            continue;
+        }
+        ReportWriteError(outcome.error);
+        // The backup is written after the save, so it failed too and is tried again with the next text.
+        if (outcome.wasBackupDue) Current().lastBackupTime = Never;
+    }
 }
 
 } // namespace
@@ -74,8 +91,10 @@ void UseDataDirectory(const std::filesystem::path& folder) {
     UseDisk(std::make_unique<DataDirectoryDisk>(folder));
 }
 
-void UseDisk(std::unique_ptr<SaveDisk> disk) {
-    Current().store = SaveStore(std::move(disk));
+void UseDisk(std::unique_ptr<SaveDisk> disk, SaveWrites writes) {
+    // The old writer is done with its disk before the new one starts.
+    Current().store.reset();
+    Current().store = std::make_unique<SaveStore>(std::move(disk), writes);
     Current().isStoreUnread = true;
 }
 
@@ -84,8 +103,8 @@ void SetMinWriteInterval(double seconds) {
 }
 
 void LoadData() {
-    std::optional<std::string> text = Current().store.Read(SaveSlot::Save);
-    if (!text) text = Current().store.Read(SaveSlot::Backup);
+    std::optional<std::string> text = Store().Read(SaveSlot::Save);
+    if (!text) text = Store().Read(SaveSlot::Backup);
     if (text) MakeCurrent(GetUserDataFromBytes(*text));
     StartSaving();
 }
@@ -93,22 +112,22 @@ void LoadData() {
 bool TryLoadBackup() {
     std::unique_ptr<UserMainData> tree;
     try {
-        const std::optional<std::string> text = Current().store.Read(SaveSlot::Backup);
+        const std::optional<std::string> text = Store().Read(SaveSlot::Backup);
         if (!text) return false;
         tree = GetUserDataFromBytes(*text);
     } catch (const std::exception& error) {
         Log::Warning("The backup of the save cannot be read: {}", error.what());
         return false;
     }
-    Current().store.SetAside(SaveSlot::Save);
+    Store().SetAside(SaveSlot::Save);
     MakeCurrent(std::move(tree));
     StartSaving();
     return true;
 }
 
 void StartAnew() {
-    Current().store.SetAside(SaveSlot::Save);
-    Current().store.SetAside(SaveSlot::Backup);
+    Store().SetAside(SaveSlot::Save);
+    Store().SetAside(SaveSlot::Backup);
     MakeCurrent(NewPlayer());
     StartSaving();
 }
@@ -127,39 +146,47 @@ void SaveData() {
     // Whoever touches the save before it has loaded, or after it has failed to, must not write a new player over it.
     if (state.isStoreUnread) return;
 
-    state.lastWriteTime = Time::RealtimeSinceStartup();
+    const double now = Time::RealtimeSinceStartup();
+    state.lastWriteTime = now;
     try {
         GetFromMain<UserProfileData>().AddRevision();
-        const std::string text = Encrypt(Main());
-        state.store.Write(SaveSlot::Save, text);
-        BackUpIfDue(text);
-        state.lastWriteError.clear();
+        const bool isBackupDue = now - state.lastBackupTime >= BackupIntervalSeconds;
+        state.store->WriteLater({Encrypt(Main()), isBackupDue});
+        if (isBackupDue) state.lastBackupTime = now;
     } catch (const std::exception& error) {
-        if (state.lastWriteError != error.what()) Log::Warning("The save cannot be written: {}", error.what());
-        state.lastWriteError = error.what();
+        ReportWriteError(error.what());
     }
+    // In place, the outcome is there already.
+    TakeWriteOutcomes();
 }
 
 void SaveIfDirty() {
+    TakeWriteOutcomes();
     const bool isTooSoon = Time::RealtimeSinceStartup() - Current().lastWriteTime < Current().minWriteInterval;
     if (!Main().IsDirty() || isTooSoon) return;
     SaveData();
     Main().SetDirty(false);
 }
 
+void WaitForWrites() {
+    Store().Finish();
+    TakeWriteOutcomes();
+}
+
 const std::string& LastWriteError() {
+    TakeWriteOutcomes();
     return Current().lastWriteError;
 }
 
 std::optional<std::string> ExportUserDataToByteArray(const UserMainData& mainData) {
-    if (Current().store.Exists(SaveSlot::Save)) return Encrypt(mainData);
+    if (Store().Exists(SaveSlot::Save)) return Encrypt(mainData);
     Log::Error("Data to export is not exist");
     return std::nullopt;
 }
 
 void OverwriteUserDataFromByteArray(std::string_view bytes) {
     std::unique_ptr<UserMainData> tree = GetUserDataFromBytes(bytes);
-    Current().store.Write(SaveSlot::Save, bytes);
+    Store().Write(SaveSlot::Save, bytes);
     MakeCurrent(std::move(tree));
     StartSaving();
 }

@@ -1,13 +1,12 @@
 #pragma once
 
+#include "game/save/SaveDisk.h"
 #include "game/save/UserDataSummary.h"
 #include "game/save/UserMainData.h"
 
 #include <filesystem>
 
 namespace velmora {
-
-class SaveDisk;
 
 /// The player's save: the current tree of records, and its way to and from the file.
 namespace UserData {
@@ -32,14 +31,15 @@ CurrencyProvider GetCurrencyProvider(CurrencyType type, std::string_view stageId
 
 /// Keeps the save in the folder; without this call it stays in memory. Throws, with a message for the player, when
 /// another game is using the folder, so call it before anything else is written there. Nothing is saved until a load
-/// has succeeded.
+/// has succeeded. The disk work is done in the background.
 void UseDataDirectory(const std::filesystem::path& folder);
-void UseDisk(std::unique_ptr<SaveDisk> disk);
+void UseDisk(std::unique_ptr<SaveDisk> disk, SaveWrites writes = SaveWrites::InBackground);
 
 /// For runs faster than real time: `SaveIfDirty` writes at most once in so many seconds of the frame clock.
 void SetMinWriteInterval(double seconds);
 
-/// Loads the save, or the backup when only that exists, or else keeps the current tree; then writes both files.
+/// Loads the save, or the backup when only that exists, or else keeps the current tree; then writes both files and
+/// waits for them.
 /// An unreadable file throws and changes nothing.
 void LoadData();
 
@@ -56,11 +56,16 @@ void ResetData();
 /// Logs the document of a save text, for developers.
 void LogData(std::string_view bytes);
 
-/// Writes the save now. A failure is logged and leaves the previous save whole.
+/// Takes the save text of the tree now, and leaves the files to the writer. A newer text takes the place of one that
+/// is still waiting. A failure is logged once the writer reports it, and leaves the previous save whole.
 void SaveData();
 void SaveIfDirty();
 
-/// Why the last write failed; empty when it succeeded.
+/// Returns once every save text taken so far is on the disk or has failed, as `LastWriteError` then tells. For
+/// quitting, and for what must not go on before the save is kept.
+void WaitForWrites();
+
+/// Why the last write that has ended failed; empty when it succeeded.
 const std::string& LastWriteError();
 
 /// The save text of a tree. Empty, with an error logged, while there is no save file.

@@ -36,9 +36,11 @@ Reward RewardOf(const ShopRow& product) {
     return {row.ItemType, row.ItemType == ItemType::RewardBundle ? row.Id : row.ItemId, row.ItemAmount};
 }
 
-/// Until it is confirmed the store keeps the purchase, so no crash or full disk can lose what was paid for.
+/// Until it is confirmed the store keeps the purchase, so no crash or full disk can lose what was paid for. A purchase
+/// is rare enough for its frame to wait for the disk.
 Routine ConfirmOnceSaved(StorePurchase purchase) {
     UserData::SaveData();
+    UserData::WaitForWrites();
     co_await WaitUntil([] { return UserData::LastWriteError().empty(); });
     Store().Confirm(purchase);
 }

@@ -215,6 +215,7 @@ TEST_F(Boot, ProgressReachesTheFileEverySecondEvenWhenAListenerFails) {
     RunFor(1.5);
     UserData::GetFromMain<UserTimeData>().AddPlaytimeSec(500);
     RunFor(1.1);
+    UserData::WaitForWrites();
     EXPECT_GE(UserData::GetUserDataSummary(Files::Read(options.dataDirectory / "UserData.json")).PlaytimeSec, 500);
     EXPECT_EQ(TakeErrors().size(), 2);
 }

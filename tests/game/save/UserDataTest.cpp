@@ -67,6 +67,7 @@ protected:
     }
 
     static std::int64_t GemsIn(const fs::path& file) {
+        UserData::WaitForWrites();
         return UserData::Decrypt(Files::Read(file))->GetFromMain<UserCurrencyData>().GetAmount(CurrencyType::Gem);
     }
 
@@ -190,6 +191,7 @@ TEST_F(UserDataTest, WhicheverFileOperationFailsTheOldSaveOrTheNewOneIsLeft) {
             Gems().Earn(1);
             Time::Advance(60);
             UserData::SaveData();
+            UserData::WaitForWrites();
             if (UserData::LastWriteError().empty()) reportedSaved = 2;
             UserData::OverwriteUserDataFromByteArray(SaveTextWithGems(3));
             reportedSaved = 3;
@@ -206,7 +208,10 @@ TEST_F(UserDataTest, WhicheverFileOperationFailsTheOldSaveOrTheNewOneIsLeft) {
 TEST_F(UserDataTest, AKilledWriterLeavesItsLastSaveOrTheNext) {
     RandomSource moments(1);
     for (int round = 0; round < 40; ++round) {
-        Load();
+        // A forked child has none of the parent's threads, so this writer does the disk work itself.
+        Restart();
+        UserData::UseDisk(std::make_unique<DataDirectoryDisk>(TempFolder()), SaveWrites::InPlace);
+        UserData::LoadData();
         const std::int64_t before = Gems().GetAmount();
         std::array<int, 2> saves{};
         ASSERT_EQ(pipe(saves.data()), 0);
