@@ -61,9 +61,7 @@ void MainCamera::UpdateRenderTextures() {
     const bool isAndroid = Platform::Current().device->IsAndroid();
     const float scale =
         std::max(GameEnvironment::GetRecommendRenderScale(isAndroid ? LowQuality : HighQuality), MinRenderScale);
-    // At full scale the texture would only be copied onto the screen, one more pass over every pixel.
-    cam->SetTargetTexture(scale < 1 ? std::make_shared<RenderTexture>(GameEnvironment::GetOptimizedScreenSize(scale))
-                                    : nullptr);
+    cam->SetTargetTexture(std::make_shared<RenderTexture>(GameEnvironment::GetOptimizedScreenSize(scale)));
     OnUpdateScreenSize.Emit(_cachedScreenSize);
 }
 

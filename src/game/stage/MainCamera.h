@@ -49,7 +49,7 @@ public:
     void RestartFocusRoutine();
 
     Signal<float> OnOrthographicSizeChanged;
-    /// The camera has a new render texture for a screen of this size, or draws straight on the screen at full scale.
+    /// The camera has a new render texture for a screen of this size.
     Signal<Vec2> OnUpdateScreenSize;
 
 protected:
