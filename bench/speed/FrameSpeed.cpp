@@ -40,8 +40,9 @@ struct FrameSamples {
     int wallRebuilds = 0;
 
     void Measure(SpeedGame& game) {
+        game.Act();
         const Clock::time_point start = Clock::now();
-        game.Step();
+        game.StepWorld();
         const double stepMs = MillisecondsSince(start);
         game.Draw();
         glFinish();

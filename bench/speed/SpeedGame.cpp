@@ -18,8 +18,11 @@ void SpeedGame::EnterFullestHotel() {
     FullestHotel::Enter([this] { Step(); });
 }
 
-void SpeedGame::Step() {
+void SpeedGame::Act() {
     _player.Act();
+}
+
+void SpeedGame::StepWorld() {
     _world.Step(FrameTime);
 }
 

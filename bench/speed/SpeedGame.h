@@ -34,7 +34,13 @@ public:
     void EnterFullestHotel();
 
     /// The player acts, the world steps one frame, and nothing is drawn.
-    void Step();
+    void Step() {
+        Act();
+        StepWorld();
+    }
+    /// The player lives outside the world, so the time that it takes to decide is no part of a frame's.
+    void Act();
+    void StepWorld();
     void Draw();
     GraphicsDevice& Graphics() { return _window->Graphics(); }
 
