@@ -15,7 +15,7 @@ namespace {
 constexpr int PageLevels = 2;
 /// Enough for the pages of one hotel and its interface, so that the array is made once: making it costs the driver
 /// much, and each layer holds as much memory as a page with its halvings.
-constexpr int FirstLayerCount = 13;
+constexpr int FirstLayerCount = 12;
 /// Only when a frame draws more pages than there are layers.
 constexpr int LayersPerGrowth = 1;
 /// Pages read at a time, each of which holds its pixels until it is uploaded.
