@@ -22,13 +22,8 @@ void DrawList::AddQuad(const Texture* texture, const std::array<Vertex, 4>& corn
 
 void DrawList::AddRect(const Texture* texture, const glm::mat4& matrix, const Rect& local, const Rect& uv, Color color,
                        QuadEffect effect) {
-    const auto at = [&](float x, float y) { return Vec2(matrix[0]) * x + Vec2(matrix[1]) * y + Vec2(matrix[3]); };
-    AddQuad(texture,
-            {{{at(local.min.x, local.min.y), uv.min, color},
-              {at(local.max.x, local.min.y), {uv.max.x, uv.min.y}, color},
-              {at(local.max.x, local.max.y), uv.max, color},
-              {at(local.min.x, local.max.y), {uv.min.x, uv.max.y}, color}}},
-            effect);
+    static constexpr std::array<Vec2, 4> Whole{{{0, 0}, {1, 0}, {1, 1}, {0, 1}}};
+    AddPolygon(texture, matrix, local, uv, Whole, color, effect);
 }
 
 void DrawList::AddPolygon(const Texture* texture, const glm::mat4& matrix, const Rect& local, const Rect& uv,
