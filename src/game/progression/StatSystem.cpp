@@ -91,14 +91,27 @@ std::optional<double> Calculate(StatType type, RoomServiceTipAmountStatParam par
 
 std::optional<double> Calculate(StatType type, IdleEarningsStatParam parameter) {
     if (type != StatType::IdleEarnings) return std::nullopt;
+    if (!parameter.Stage) return 0;
     return IdleEarningsStatCalculator::GetIdleEarningsBasis(*parameter.Stage) +
            static_cast<double>(IdleEarningsStatCalculator::GetIdleEarningsUpgradeAddition(*parameter.Stage));
+}
+
+/// The empty parameter of a stat that takes one.
+StatParameter DefaultParameter(StatType type) {
+    switch (type) {
+    case StatType::RoomCharge: return RoomChargeStatParam{};
+    case StatType::RoomTip: return RoomTipAmountStatParam{};
+    case StatType::RoomServiceTip: return RoomServiceTipAmountStatParam{};
+    case StatType::IdleEarnings: return IdleEarningsStatParam{};
+    default: return std::monostate{};
+    }
 }
 
 } // namespace
 
 double GetValue(StatType type, const StatParameter& parameter) {
-    const auto value = std::visit([type](auto alternative) { return Calculate(type, alternative); }, parameter);
+    const StatParameter& given = std::holds_alternative<std::monostate>(parameter) ? DefaultParameter(type) : parameter;
+    const auto value = std::visit([type](auto alternative) { return Calculate(type, alternative); }, given);
     if (!value) Log::Warning("{}과 매칭되는 Calculator가 존재하지 않습니다.", FormatValue(type));
     return value.value_or(0);
 }

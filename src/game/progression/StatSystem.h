@@ -21,11 +21,13 @@ struct RoomServiceTipAmountStatParam {
     std::int64_t BaseAmount = 0;
 };
 
+/// Without a stage there is nothing to earn.
 struct IdleEarningsStatParam {
-    const UserStageData* Stage;
+    const UserStageData* Stage = nullptr;
 };
 
-/// The eight ability stats take no parameter; each of the others takes the one that is named after it.
+/// The eight ability stats take no parameter; each of the others takes the one that is named after it, and is worked
+/// out with an empty one when it is given none.
 using StatParameter = std::variant<std::monostate, RoomChargeStatParam, RoomTipAmountStatParam,
                                    RoomServiceTipAmountStatParam, IdleEarningsStatParam>;
 
@@ -33,7 +35,7 @@ using StatParameter = std::variant<std::monostate, RoomChargeStatParam, RoomTipA
 /// are percentages, ranges are scale factors, and idle earnings are cash per hour.
 namespace StatSystem {
 
-/// Logs a warning and gives 0 for a parameter that does not belong to the stat.
+/// Logs a warning and gives 0 for a parameter that belongs to another stat.
 double GetValue(StatType type, const StatParameter& parameter = {});
 
 /// Truncated toward zero.

@@ -198,6 +198,11 @@ Routine FirstToilet(TutorialTool& tool) {
     tool.ClearArrows();
 }
 
+/// Nothing announces it, so it never runs; skipping the lessons records it with the others.
+Routine FirstNewArea(TutorialTool&) {
+    co_return;
+}
+
 } // namespace
 
 const TutorialSequence TutoSequenceFirstRoomReception{"TutoSequenceFirstRoomReception", FirstRoomReception};
@@ -206,5 +211,6 @@ const TutorialSequence TutoSequenceUnlockSecondRoom{"TutoSequenceUnlockSecondRoo
 const TutorialSequence TutoSequenceContinueReception{"TutoSequenceContinueReception", ContinueReception};
 const TutorialSequence TutoSequenceFirstArea{"TutoSequenceFirstArea", FirstArea};
 const TutorialSequence TutoSequenceFirstToilet{"TutoSequenceFirstToilet", FirstToilet};
+const TutorialSequence TutoSequenceFirstNewArea{"TutoSequenceFirstNewArea", FirstNewArea};
 
 } // namespace velmora

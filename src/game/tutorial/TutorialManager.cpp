@@ -23,6 +23,7 @@ constexpr std::array AllSequences{
     &TutoSequenceAbility,
     &TutoSequenceFirstArea,
     &TutoSequenceDailyMission,
+    &TutoSequenceFirstNewArea,
 };
 
 } // namespace
@@ -36,6 +37,9 @@ void TutorialManager::StartOn(const TutorialSequence& sequence) {
 
 void TutorialManager::OnEnable() {
     _userTutorialData = UserData::GetFromMain<UserTutorialData>();
+    // Before anything can announce a lesson: the main canvas tells of the buttons that it shows as soon as it starts,
+    // which is before the stage starts the queue.
+    for (const TutorialPending& pending : _userTutorialData->TutorialPendings()) OnTutorialStart(pending.Key);
 
     GlobalEventSystem::Subscribe<EventStageStart>(*this, [this] {
         OnTutorialStart(TutoSequenceFirstRoomReception.Key);
@@ -60,7 +64,6 @@ void TutorialManager::OnDisable() {
 }
 
 void TutorialManager::InitAndPlayTutorialSequence() {
-    for (const TutorialPending& pending : _userTutorialData->TutorialPendings()) OnTutorialStart(pending.Key);
     StartRoutine(TutorialSequenceRoutine());
 }
 

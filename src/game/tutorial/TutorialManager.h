@@ -18,7 +18,8 @@ public:
     /// Empty between lessons.
     std::string_view RunningKey() const { return _runningKey; }
 
-    /// Queues the lessons that an earlier session left unfinished, and starts running the queue.
+    /// Starts running the queue. The lessons that an earlier session left unfinished are at its head, in the order
+    /// in which they first began, and each runs again from its beginning.
     void InitAndPlayTutorialSequence();
     /// Does nothing for a lesson that is complete or queued.
     void OnTutorialStart(std::string_view key);

@@ -23,6 +23,7 @@ extern const TutorialSequence TutoSequenceUnlockSecondRoom;
 extern const TutorialSequence TutoSequenceContinueReception;
 extern const TutorialSequence TutoSequenceFirstArea;
 extern const TutorialSequence TutoSequenceFirstToilet;
+extern const TutorialSequence TutoSequenceFirstNewArea;
 
 // In the menus (MenuSequences.cpp).
 extern const TutorialSequence TutoSequenceShop;

@@ -12,6 +12,8 @@ namespace {
 constexpr float PressShrink = 10;
 constexpr float PressSeconds = 0.25F;
 constexpr float BounceSeconds = 0.5F;
+/// A scripted click has no press to shrink it, so it bounces from deeper down.
+constexpr float ScriptedClickScale = 0.8F;
 
 } // namespace
 
@@ -33,7 +35,7 @@ float CommonButton::PressedScale() const {
 }
 
 void CommonButton::Click(bool isPlayAnimation) {
-    if (isPlayAnimation) OnPointerUp();
+    if (isPlayAnimation) Release({}, ScriptedClickScale);
     OnPointerClick();
 }
 
@@ -45,10 +47,14 @@ void CommonButton::OnPointerDown(const PointerEvent&) {
 }
 
 void CommonButton::OnPointerUp(const PointerEvent& event) {
+    Release(event, PressedScale());
+}
+
+void CommonButton::Release(const PointerEvent& event, float fromScale) {
     Tweens::Kill(GetTransform());
     _isAtRest = false;
     _animation =
-        Tweens::Scale(GetTransform(), 1, BounceSeconds).From(PressedScale()).SetEase(Ease::OutElastic).SetUnscaled();
+        Tweens::Scale(GetTransform(), 1, BounceSeconds).From(fromScale).SetEase(Ease::OutElastic).SetUnscaled();
     _animation.OnComplete([this] {
         _isAtRest = true;
         OnCompleteButtonAnimation.Emit();

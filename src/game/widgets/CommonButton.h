@@ -19,7 +19,7 @@ public:
     void SetOnPointerUpAction(Action action) { Replace(OnPointerUpEvent, std::move(action)); }
     void SetOnCompleteButtonAnimation(Action action) { Replace(OnCompleteButtonAnimation, std::move(action)); }
 
-    /// A click that a script makes.
+    /// A click that a script makes. With the animation, the button bounces as if it had been pressed hard.
     void Click(bool isPlayAnimation);
 
     /// The sound that every control makes.
@@ -40,6 +40,8 @@ protected:
 private:
     void Replace(Signal<>& event, Action action);
     float PressedScale() const;
+    /// Bounces back to its size from this scale.
+    void Release(const PointerEvent& event, float fromScale);
 
     /// For a button without a graphic; any other shrinks by a fixed distance.
     float pressedScale = 0.9F;

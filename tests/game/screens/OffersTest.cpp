@@ -1,12 +1,17 @@
 #include "engine/canvas/Text.h"
 #include "engine/core/Time.h"
 #include "game/hotel/money/UnlockFoothold.h"
+#include "game/hotel/units/PlayerUnit.h"
+#include "game/progression/RewardSystem.h"
 #include "game/screens/ScreenTest.h"
+#include "game/screens/daily/DailyRewardPopup.h"
+#include "game/screens/daily/DailyTotalRewardPopup.h"
 #include "game/screens/main/MainCanvas.h"
 #include "game/screens/offers/AdOfferButton.h"
 #include "game/screens/offers/AdOfferPopup.h"
 #include "game/screens/offers/DynamicOfferPopup.h"
 #include "game/screens/offers/VipInvitePopup.h"
+#include "game/screens/rewards/RewardUIElement.h"
 #include "game/screens/rewards/RewardsPopup.h"
 #include "game/stage/Stage.h"
 #include "game/tables/AdsTable.h"
@@ -151,6 +156,81 @@ TEST_F(Offers, AVipWhoIsInvitedChecksInAndOneWhoIsIgnoredLeaves) {
     EXPECT_EQ(Owned(Gem), 0);
     EXPECT_FALSE(FindShown("VipOffer"));
     EXPECT_TRUE(FindShown("VipNavigationButton"));
+    ExpectSettled();
+}
+
+TEST_F(Offers, WhileAnAdPlaysThePopupsHideTheirButtonsAndShowThemAgainHoweverItEnds) {
+    struct Case {
+        std::string popup;
+        std::function<void()> open;
+        std::string otherButton;
+        std::string adButton;
+    };
+    const Case cases[] = {
+        {"VipInvitePopup",
+         [] {
+             PopupManager::Open<VipInvitePopup>().Init(
+                 [] {}, Stage::Instance()->TryGetStageDriven<PlayerUnit>()->GetCostumeChanger());
+         },
+         "GemButton", "AdButton"},
+        {"StageLevelUpPopup", [] { PopupManager::Open<StageLevelUpPopup>().Init(2, {}); }, "Claim", "AdButton"},
+        {"DailyRewardPopup", [] { PopupManager::Open<DailyRewardPopup>().Init(1, 1, {}); }, "Claim", "Double"},
+        {"DailyTotalRewardPopup", [] { PopupManager::Open<DailyTotalRewardPopup>().Init(8, {}); }, "Claim", "Double"},
+    };
+    SetOwned(AdTicket, 0);
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.popup);
+        const std::string other = test.popup + "/" + test.otherButton;
+        const std::string ad = test.popup + "/" + test.adButton;
+        const auto shownButtons = [&] {
+            return static_cast<int>(static_cast<bool>(FindShown(other))) + static_cast<bool>(FindShown(ad));
+        };
+        test.open();
+        RunFor(1);
+        ASSERT_EQ(shownButtons(), 2);
+
+        // Closed before its end, and then watched to its end.
+        for (const bool isWatched : {false, true}) {
+            TapOn(ad);
+            ASSERT_TRUE(RunUntil([&] { return static_cast<bool>(FindShown("RewardedAd")); }));
+            EXPECT_EQ(shownButtons(), 0);
+            if (isWatched) break;
+            TapOn("RewardedAd/Close");
+            RunFor(1);
+            EXPECT_EQ(shownButtons(), 2);
+        }
+        ASSERT_TRUE(RunUntil([&] { return !FindShown(test.popup); }, 40));
+
+        test.open();
+        RunFor(1);
+        EXPECT_EQ(shownButtons(), 2);
+        if (FindShown(test.popup + "/Claim"))
+            TapOn(test.popup + "/Claim");
+        else
+            PressKey(Key::Back);
+        ASSERT_TRUE(RunUntil([&] { return !PopupManager::IsAnyOpenPopup(); }));
+    }
+}
+
+TEST_F(Offers, AfterATapThatShowsTheRewardCardsAtOnceTheLaterOnesStillAppearAndTapsWaitForTheLast) {
+    const std::vector<Reward> rewards(10, Reward(ItemType::Currency, "Gem", 5));
+    RewardsPopup& popup = PopupManager::Open<RewardsPopup>();
+    popup.Init(RewardResultExtension::Freeze(RewardSystem::Receive(rewards)));
+    const auto newestCard = [&] { return popup.Object().GetComponentsInChildren<RewardUIElement>().back(); };
+    // Between the second card and the third.
+    RunFor(0.13);
+    Tap({20, 100});
+    EXPECT_FALSE(newestCard()->IsAnimating());
+
+    for (int taps = 0; taps < 4; ++taps) {
+        RunFor(0.1);
+        Tap({20, 100});
+        EXPECT_TRUE(newestCard()->IsAnimating());
+    }
+    RunFor(1);
+    ASSERT_TRUE(IsOpen<RewardsPopup>());
+    Tap({20, 100});
+    ASSERT_TRUE(RunUntil([&] { return !IsOpen<RewardsPopup>(); }));
     ExpectSettled();
 }
 

@@ -40,7 +40,6 @@ namespace {
 using testing::ElementsAre;
 using testing::FieldsAre;
 using testing::IsEmpty;
-using testing::UnorderedElementsAre;
 
 constexpr auto Playing = TutorialStatus::Playing;
 constexpr auto Complete = TutorialStatus::Complete;
@@ -88,6 +87,12 @@ protected:
     /// were started by an earlier session.
     void StartFurtherOn(std::span<const char* const> done, int lastPaidPad,
                         std::initializer_list<const char*> waiting = {}) {
+        SettleSave(done, lastPaidPad, waiting);
+        BootInHotel();
+    }
+
+    /// `StartFurtherOn` without the boot.
+    void SettleSave(std::span<const char* const> done, int lastPaidPad, std::initializer_list<const char*> waiting) {
         StartGame();
         // It would come with the first cashier.
         UserData::GetFromMain<UserProfileData>().SetIsWrittenReview(true);
@@ -102,7 +107,6 @@ protected:
             pad.PayToFoothold(pad.Price());
             pad.UnlockFoothold();
         }
-        BootInHotel();
     }
 
     /// Also picks the first design for each room that was upgraded in the save.
@@ -284,6 +288,32 @@ TEST_F(TutorialTest, TheToiletLessonLeadsToTheRackAndBackAndSurvivesAQuit) {
     EXPECT_FALSE(room.Facilities().back()->IsOutOfStock());
     RunFor(1);
     EXPECT_THAT(Pointed(), IsEmpty());
+}
+
+TEST_F(TutorialTest, ALessonThatAQuitInterruptedGoesFromItsBeginningBeforeThoseOfTheButtonsShownAtTheStart) {
+    // The toilet lesson was under way when the first features opened, and their buttons' lessons were announced.
+    SettleSave(HotelLessons, 7, {Toilet, Shop, Ability});
+    BootGame();
+    for (int frames = 0; Running().empty() && frames < 1'000; ++frames)
+        if (PopupManager::IsOpen<RoomLevelUpPopup>())
+            AnswerPopup();
+        else
+            Step();
+    ASSERT_EQ(Running(), Toilet);
+    Step(2);
+    const auto& room = The<StockFacilityRoom>("Toilet_0");
+    std::vector<std::string> toilets;
+    for (const auto& toilet : room.Facilities()) toilets.push_back(toilet->OutOfStockHudPlaceHolder().Object().Name());
+    EXPECT_EQ(Pointed(), toilets);
+
+    const auto& rack =
+        *SOTutorialTargetContainer::Instance().GetTarget("ToiletPaperRack")->GetComponent<StockItemRack>();
+    ASSERT_TRUE(RunUntil([&] { return Pointed() == std::vector{rack.GetInteractableZone().Object().Name()}; }, 5));
+    PutPlayerAt(rack.GetInteractableZone().GetTransform());
+    RunFor(2);
+    PutPlayerAt(room.Facilities().front()->GetInteractableZone().GetTransform());
+    ASSERT_TRUE(RunUntil([&] { return Running() == Shop; }));
+    EXPECT_THAT(Started(), ElementsAre(Toilet, Shop));
 }
 
 TEST_F(TutorialTest, ALessonThatFailsIsNotCountedAsDoneAndRunsAgainAtTheNextStart) {

@@ -1,8 +1,8 @@
 #include "game/screens/daily/LoginRewardList.h"
 
 #include "engine/scene/ComponentRegistry.h"
+#include "game/foundation/CommonExtends.h"
 #include "game/foundation/ResourceService.h"
-#include "game/foundation/Translation.h"
 #include "game/progression/RewardSystem.h"
 #include "game/widgets/IconTextElement.h"
 
@@ -16,7 +16,8 @@ void LoginRewardList::SetRewards(std::span<const Reward> rewards) {
         const RewardSystem::RewardInfo info = RewardSystem::GetRewardInfo(reward);
         const auto element = ResourceService::Instantiate<IconTextElement>(rewardElementPrefab, *this);
         element->SetIcon(info.Icon);
-        element->SetText(info.AmountText.empty() ? Translation::GetText(info.NameText) : info.AmountText);
+        element->SetText(info.AmountText.empty() ? CommonExtends::GetLetterFormattedNumber(reward.ItemAmount)
+                                                 : info.AmountText);
         _rewardElements.push_back(element);
     }
 }

@@ -11,7 +11,7 @@ namespace velmora {
 class IconTextElement;
 class Template;
 
-/// A row of rewards, each an icon with its amount, or with its name when it has no amount.
+/// A row of rewards, each an icon with its amount text, or with the bare amount when it has none (a skin shows "1").
 class LoginRewardList final : public Component {
 public:
     void SetRewards(std::span<const Reward> rewards);

@@ -22,7 +22,7 @@ void LoginRewardPopup::OnClickClaimButton() {
 }
 
 void LoginRewardPopup::OnClickAdButton() {
-    Checkout::WatchAd(*this, "Ads_DailyReward", adFrom, [this] { _getDouble = true; });
+    Checkout::WatchAd(*this, "Ads_DailyReward", adFrom, [this] { _getDouble = true; }, {claimButton, adBonusButton});
 }
 
 void LoginRewardPopup::Receive(std::span<const Reward> rewards, bool getDouble) {

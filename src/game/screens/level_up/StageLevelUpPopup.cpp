@@ -4,9 +4,9 @@
 #include "engine/canvas/Text.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/tween/Tweens.h"
+#include "game/foundation/CommonExtends.h"
 #include "game/foundation/Consts.h"
 #include "game/foundation/ResourceService.h"
-#include "game/foundation/Translation.h"
 #include "game/progression/RewardSystem.h"
 #include "game/screens/offers/Checkout.h"
 #include "game/widgets/CommonButton.h"
@@ -54,7 +54,7 @@ void StageLevelUpPopup::AddRewardRow(const RewardResult& result) {
     const auto row = ResourceService::Instantiate<IconTextElement>(rewardElementPrefab, rewardElementParent);
     row->GetTransform().SetLocalScale(0);
     row->SetIcon(info.Icon);
-    row->SetText(info.AmountText.empty() ? Translation::GetText(info.NameText) : info.AmountText);
+    row->SetText(info.AmountText.empty() ? CommonExtends::GetLetterFormattedNumber(result.Amount) : info.AmountText);
     _rewardElements.push_back(row);
 }
 
@@ -63,7 +63,8 @@ void StageLevelUpPopup::OnClickClaimButton() {
 }
 
 void StageLevelUpPopup::OnClickAdButton() {
-    Checkout::WatchAd(*this, Consts::CommonBonusAdName, "stage_level_up", [this] { GrantAdBonus(); });
+    Checkout::WatchAd(*this, Consts::CommonBonusAdName, "stage_level_up", [this] { GrantAdBonus(); },
+                      {claimButton, adBonusButton});
 }
 
 void StageLevelUpPopup::GrantAdBonus() {

@@ -53,6 +53,7 @@ FocusInfo GlanceAt(Transform& target) {
 } // namespace
 
 void MainCanvas::OnEnable() {
+    navigationButton->Object().SetActive(true);
     roomServiceButton->Object().SetActive(false);
     ShowVipNavigationButton(false);
 
@@ -160,8 +161,14 @@ void MainCanvas::ShowVipNavigationButton(bool show) {
 }
 
 void MainCanvas::OnClickVipNavigationButton() {
-    if (const auto vip = Stage::Instance()->InvitedVipUnit())
-        MainCamera::Instance()->FocusOnTarget(GlanceAt(vip->GetTransform()));
+    const Stage& stage = *Stage::Instance();
+    Ref<VipUnit> vip = stage.InvitedVipUnit();
+    if (!vip) {
+        const auto units = stage.GetAllStageDrivenList<VipUnit>();
+        const auto found = std::ranges::find_if(units, &VipUnit::IsActiveAndEnabled);
+        if (found != units.end()) vip = *found;
+    }
+    if (vip) MainCamera::Instance()->FocusOnTarget(GlanceAt(vip->GetTransform()));
 }
 
 void MainCanvas::OnRoomServiceRequested(const EventRoomServiceRequested& request) {

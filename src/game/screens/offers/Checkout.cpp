@@ -4,6 +4,7 @@
 #include "game/save/UserData.h"
 #include "game/services/AdManager.h"
 #include "game/services/IAPManager.h"
+#include "game/widgets/CommonButton.h"
 #include "game/widgets/PopupBase.h"
 
 namespace velmora {
@@ -23,16 +24,29 @@ void Checkout::PayGems(PopupBase& popup, int price, const std::function<void()>&
     TakeForFree(popup, grant);
 }
 
-void Checkout::WatchAd(PopupBase& popup, std::string adName, const std::string& adFrom, std::function<void()> grant) {
+namespace {
+
+void ShowButtons(std::span<const Ref<CommonButton>> buttons, bool show) {
+    for (const auto& button : buttons)
+        if (button) button->Object().SetActive(show);
+}
+
+} // namespace
+
+void Checkout::WatchAd(PopupBase& popup, std::string adName, const std::string& adFrom, std::function<void()> grant,
+                       std::vector<Ref<CommonButton>> hiddenButtons) {
     if (popup.IsBusy()) return;
 
     popup.SetHeld(true);
-    AdManager::Instance()->ShowRewardedAd(std::move(adName), adFrom,
-                                          [popup = Ref(popup), grant = std::move(grant)](bool isEarned) {
-                                              if (!popup) return;
-                                              popup->SetHeld(false);
-                                              if (isEarned) TakeForFree(*popup, grant);
-                                          });
+    ShowButtons(hiddenButtons, false);
+    AdManager::Instance()->ShowRewardedAd(
+        std::move(adName), adFrom,
+        [popup = Ref(popup), grant = std::move(grant), buttons = std::move(hiddenButtons)](bool isEarned) {
+            ShowButtons(buttons, true);
+            if (!popup) return;
+            popup->SetHeld(false);
+            if (isEarned) TakeForFree(*popup, grant);
+        });
 }
 
 void Checkout::Purchase(PopupBase& popup, const std::string& productId, std::function<void()> onCompleted) {

@@ -1,10 +1,14 @@
 #pragma once
 
+#include "engine/core/Ref.h"
+
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace velmora {
 
+class CommonButton;
 class PopupBase;
 
 /// The ways to take what a popup offers. Each calls `grant` and closes the popup, and does so once however fast the
@@ -16,8 +20,10 @@ void TakeForFree(PopupBase& popup, const std::function<void()>& grant);
 /// With too few gems it spends nothing, sends `EventOnClickGemNotEnough` and leaves the popup open.
 void PayGems(PopupBase& popup, int price, const std::function<void()>& grant);
 
-/// The popup cannot be closed until the ad has ended, and stays open when its reward was not earned.
-void WatchAd(PopupBase& popup, std::string adName, const std::string& adFrom, std::function<void()> grant);
+/// The popup cannot be closed until the ad has ended, and stays open when its reward was not earned. The buttons
+/// are hidden while the ad plays, and shown again however it ends.
+void WatchAd(PopupBase& popup, std::string adName, const std::string& adFrom, std::function<void()> grant,
+             std::vector<Ref<CommonButton>> hiddenButtons = {});
 
 /// The store itself grants and presents the product; the popup closes after that.
 void Purchase(PopupBase& popup, const std::string& productId, std::function<void()> onCompleted = {});

@@ -55,7 +55,7 @@ void VipInvitePopup::OnClickPayGemButton() {
 }
 
 void VipInvitePopup::OnClickWatchAdButton() {
-    Checkout::WatchAd(*this, Consts::CommonBonusAdName, "vip_invite", _onSucceedToInvite);
+    Checkout::WatchAd(*this, Consts::CommonBonusAdName, "vip_invite", _onSucceedToInvite, {payGemButton, adButton});
 }
 
 } // namespace velmora

@@ -73,9 +73,10 @@ void RewardsPopup::SkipAppearing() const {
 }
 
 void RewardsPopup::OnClickBackground() {
-    if (_phase == Phase::Appearing)
+    if (_phase == Phase::Appearing) {
         SkipAppearing();
-    else if (_phase == Phase::Waiting && !IsAnyCardAppearing())
+        _phase = Phase::Hurried;
+    } else if (_phase == Phase::Waiting && !IsAnyCardAppearing())
         StartRoutine(DisappearRoutine());
 }
 

@@ -24,7 +24,8 @@ public:
     void OnPressedBackKey() override;
 
 private:
-    enum class Phase { Appearing, Waiting, Releasing };
+    /// `Hurried` is `Appearing` after the tap that skipped the cards shown so far: taps wait for the last card.
+    enum class Phase { Appearing, Hurried, Waiting, Releasing };
 
     void OnWake() override;
     void OnDisable() override;

@@ -31,7 +31,7 @@ void CostumeSkinPopup::OnEnable() {
     skinTabPage->ResetSelectedItem();
     costumeTabPage->ResetSelectedItem();
     skinTabPage->SetSelected();
-    UserData::GetFromMain<UserGrowthData>().OnAcquireAvatarItem.Connect(*this, &CostumeSkinPopup::OnAcquireAvatarItem);
+    UserData::GetFromMain<UserGrowthData>().OnAcquireAvatarItem.Connect(*this, &CostumeSkinPopup::RefreshDisplayedPage);
 }
 
 void CostumeSkinPopup::OnDisable() {
@@ -46,7 +46,7 @@ void CostumeSkinPopup::OnSelectedTab(TabPage& page) {
     RefreshBySelection();
 }
 
-void CostumeSkinPopup::OnAcquireAvatarItem() {
+void CostumeSkinPopup::RefreshDisplayedPage() {
     _displayingPage->Refresh();
     RefreshBySelection();
 }
@@ -84,7 +84,9 @@ void CostumeSkinPopup::OnClickUnequipButton() {
 }
 
 void CostumeSkinPopup::OnClickBuyButton() {
-    if (_doubleTapGuard.TakesTap()) PopupManager::Open<ShopPopup>();
+    if (!_doubleTapGuard.TakesTap()) return;
+    // The page shows what is owned; whatever the shop changed shows when the player comes back.
+    PopupManager::Open<ShopPopup>().OnClose.Connect(*this, &CostumeSkinPopup::RefreshDisplayedPage);
 }
 
 } // namespace velmora

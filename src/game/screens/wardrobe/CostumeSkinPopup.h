@@ -25,7 +25,7 @@ private:
     void OnDisable() override;
 
     void OnSelectedTab(TabPage& page);
-    void OnAcquireAvatarItem();
+    void RefreshDisplayedPage();
     void RefreshBySelection();
     void UpdateButtonStates(const AvatarItem& item);
 
