@@ -24,14 +24,18 @@ nlohmann::json ReadObject(const std::filesystem::path& file) {
     return json;
 }
 
-/// The back end is sent the player's id, the save and the upload token, so none of it may travel in the clear, and
-/// the configuration that it reads is fetched over https too.
+/// The back end is sent the player's id, the save and the upload token, and the support page the player's id and
+/// the upload's, so none of it may travel in the clear; the configuration is fetched over https too.
 void CheckAddress(const std::filesystem::path& file, std::string_view key, const std::string& value) {
     static const std::set<std::string_view> endpoints = {"serverTimeUrl", "uploadUrl", "mailListUrl", "mailRemovalUrl"};
     if (value.starts_with("https://")) return;
     if (endpoints.contains(key) && !value.starts_with("local:"))
         throw std::runtime_error(fmt::format("{}: the setting \"{}\" must be an address that begins with https:// "
                                              "(or local: for this machine), not \"{}\"",
+                                             file.string(), key, value));
+    if (key == "supportUrl" && !value.starts_with("page:"))
+        throw std::runtime_error(fmt::format("{}: the setting \"{}\" must be an address that begins with https:// "
+                                             "(or page: for one of the game's own), not \"{}\"",
                                              file.string(), key, value));
     if (key == "remoteConfigSource" && value.find("://") != std::string::npos)
         throw std::runtime_error(

@@ -127,6 +127,7 @@ TEST_F(LocalServices, SettingsAreOverriddenKeyByKey) {
               R"("uploadUrl" must be an address that begins with https://)"},
              {R"({"mailListUrl": "ftp://example.org"})", R"("mailListUrl" must be an address)"},
              {R"({"serverTimeUrl": "example.org"})", R"("serverTimeUrl" must be an address)"},
+             {R"({"supportUrl": "http://example.org/help"})", R"("supportUrl" must be an address)"},
              {R"({"remoteConfigSource": "http://example.org/config.json"})",
               R"("remoteConfigSource" must be a file or an address that begins with https://)"},
              {"", "is not valid JSON"}}) {
