@@ -74,7 +74,8 @@ expect_save_kept "a read-only folder" "$disk"
 umount "$disk"
 
 echo "A malformed settings.json"
-for settings in '{ "cloudFolder": ' '{"cloudFolder": 5}' '["cloudFolder"]' '{"cloudFodler": "/synced"}'; do
+for settings in '{ "cloudFolder": ' '{"cloudFolder": 5}' '["cloudFolder"]' '{"cloudFodler": "/synced"}' \
+    '{"uploadUrl": "http://example.org"}'; do
     reset_copy
     echo "$settings" >"$work/copy/settings.json"
     for game in "$playtest --minutes 1" "$velmora"; do

@@ -6,6 +6,8 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include <set>
+
 namespace velmora {
 namespace {
 
@@ -22,6 +24,25 @@ nlohmann::json ReadObject(const std::filesystem::path& file) {
     return json;
 }
 
+/// The back end is sent the player's id, the save and the upload token, and the support page the player's id and
+/// the upload's, so none of it may travel in the clear; the configuration is fetched over https too.
+void CheckAddress(const std::filesystem::path& file, std::string_view key, const std::string& value) {
+    static const std::set<std::string_view> endpoints = {"serverTimeUrl", "uploadUrl", "mailListUrl", "mailRemovalUrl"};
+    if (value.starts_with("https://")) return;
+    if (endpoints.contains(key) && !value.starts_with("local:"))
+        throw std::runtime_error(fmt::format("{}: the setting \"{}\" must be an address that begins with https:// "
+                                             "(or local: for this machine), not \"{}\"",
+                                             file.string(), key, value));
+    if (key == "supportUrl" && !value.starts_with("page:"))
+        throw std::runtime_error(fmt::format("{}: the setting \"{}\" must be an address that begins with https:// "
+                                             "(or page: for one of the game's own), not \"{}\"",
+                                             file.string(), key, value));
+    if (key == "remoteConfigSource" && value.find("://") != std::string::npos)
+        throw std::runtime_error(
+            fmt::format("{}: the setting \"{}\" must be a file or an address that begins with https://, not \"{}\"",
+                        file.string(), key, value));
+}
+
 } // namespace
 
 void Settings::Override(const std::filesystem::path& file) {
@@ -31,6 +52,7 @@ void Settings::Override(const std::filesystem::path& file) {
         if (!value.is_string())
             throw std::runtime_error(
                 fmt::format("{}: the setting \"{}\" must be a text in quotes", file.string(), key));
+        CheckAddress(file, key, value.get<std::string>());
         values.emplace(key, value.get<std::string>());
     }
 

@@ -113,6 +113,9 @@ TEST_F(LocalServices, SettingsAreOverriddenKeyByKey) {
     settings.Override(file);
     EXPECT_EQ(settings.cloudFolder, "/synced");
     EXPECT_EQ(settings.serverTimeUrl, "local:time");
+    Files::Write(file, R"({"uploadUrl": "https://example.org", "remoteConfigSource": "/etc/config.json"})");
+    settings.Override(file);
+    EXPECT_EQ(settings.uploadUrl, "https://example.org");
 
     // Each mistake names the file and what is wrong, and leaves every setting as it was.
     for (const auto& [text, message] : std::vector<std::pair<std::string, std::string>>{
@@ -120,6 +123,13 @@ TEST_F(LocalServices, SettingsAreOverriddenKeyByKey) {
              {R"({"cloudFolder": 5})", R"("cloudFolder" must be a text)"},
              {R"(["cloudFolder"])", "must hold one object"},
              {R"({"cloudFolder": "/elsewhere",)", "is not valid JSON"},
+             {R"({"cloudFolder": "/elsewhere", "uploadUrl": "http://example.org"})",
+              R"("uploadUrl" must be an address that begins with https://)"},
+             {R"({"mailListUrl": "ftp://example.org"})", R"("mailListUrl" must be an address)"},
+             {R"({"serverTimeUrl": "example.org"})", R"("serverTimeUrl" must be an address)"},
+             {R"({"supportUrl": "http://example.org/help"})", R"("supportUrl" must be an address)"},
+             {R"({"remoteConfigSource": "http://example.org/config.json"})",
+              R"("remoteConfigSource" must be a file or an address that begins with https://)"},
              {"", "is not valid JSON"}}) {
         Files::Write(file, text);
         try {

@@ -122,6 +122,20 @@ TEST_F(WebClientTest, TakesGarbageForAFailedConnection) {
     EXPECT_EQ(Post(client, fmt::format("https://127.0.0.1:{}/echo", server.port)).result, HttpResult::ConnectionError);
 }
 
+TEST_F(WebClientTest, SendsNothingInTheClear) {
+    httplib::Server plain;
+    std::atomic<int> posts = 0;
+    plain.Post("/echo", [&](const auto&, auto&) { ++posts; });
+    const int port = plain.bind_to_any_port("127.0.0.1");
+    const std::jthread thread([&] { plain.listen_after_bind(); });
+    while (!plain.is_running()) std::this_thread::yield();
+
+    WebClient client(certificate);
+    EXPECT_EQ(Post(client, fmt::format("http://127.0.0.1:{}/echo", port)).result, HttpResult::ConnectionError);
+    plain.stop();
+    EXPECT_EQ(posts, 0);
+}
+
 TEST_F(WebClientTest, RefusesAnUntrustedCertificate) {
     WebClient client;
     EXPECT_EQ(Post(client, Url("/echo")).result, HttpResult::ConnectionError);

@@ -7,7 +7,7 @@ namespace velmora {
 /// Lists the player's timers for a developer to look at.
 class TimeDataDebug final : public SingletonTemplate<TimeDataDebug> {
 public:
-    static constexpr std::string_view Path = "Prefabs/Common/Debug/TimeDataDebug";
+    static constexpr PathAttribute::Of<TimeDataDebug> Path{"Prefabs/Common/Debug/"};
 
     enum class TimeType { RealTime, SessionTime };
 

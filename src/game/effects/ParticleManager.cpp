@@ -2,6 +2,7 @@
 
 #include "engine/core/Random.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "game/screens/main/MainCanvas.h"
 
 namespace velmora {
 
@@ -14,20 +15,20 @@ Asset<Template> ParticleDictionary::GetParticleByName(std::string_view particleN
 
 Ref<Particle> ParticleManager::ShowParticle(std::string_view particleName, Vec3 position,
                                             std::optional<float> destroyTime) {
-    return Show(particleDictionary, particleName, position, destroyTime);
+    return Show(particleDictionary, particleName, position, destroyTime, *this);
 }
 
 Ref<Particle> ParticleManager::ShowUIParticle(std::string_view particleName, Vec3 position,
                                               std::optional<float> destroyTime) {
-    return Show(uiParticleDictionary, particleName, position, destroyTime);
+    return Show(uiParticleDictionary, particleName, position, destroyTime, MainCanvas::Instance());
 }
 
 Ref<Particle> ParticleManager::Show(const ParticleDictionary& dictionary, std::string_view particleName, Vec3 position,
-                                    std::optional<float> destroyTime) {
+                                    std::optional<float> destroyTime, ResourceService::Holder parent) {
     const Asset<Template> source = dictionary.GetParticleByName(particleName);
     if (!source) throw std::runtime_error(fmt::format("There is no particle effect \"{}\"", particleName));
 
-    const auto particle = ResourceService::Instantiate<Particle>(source, *this);
+    const auto particle = ResourceService::Instantiate<Particle>(source, parent);
     particle->GetTransform().SetPosition(position);
     std::erase(_activeParticles, nullptr);
     _activeParticles.push_back(particle);

@@ -22,7 +22,7 @@ public:
     /// The caller may scale the effect or give it another parent. Throws for an unknown key.
     Ref<Particle> ShowParticle(std::string_view particleName, Vec3 position, std::optional<float> destroyTime = {});
 
-    /// The same over the interface, at a place on the screen canvas in world units.
+    /// The same over the interface, under the main canvas, at a place on the screen canvas in world units.
     Ref<Particle> ShowUIParticle(std::string_view particleName, Vec3 position, std::optional<float> destroyTime = {});
 
     /// Does nothing for an effect that is not showing.
@@ -30,7 +30,7 @@ public:
 
 private:
     Ref<Particle> Show(const ParticleDictionary& dictionary, std::string_view particleName, Vec3 position,
-                       std::optional<float> destroyTime);
+                       std::optional<float> destroyTime, ResourceService::Holder parent);
 
     ParticleDictionary particleDictionary;
     ParticleDictionary uiParticleDictionary;

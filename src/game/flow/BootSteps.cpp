@@ -121,12 +121,13 @@ Routine SynchronizeServerTime() {
 }
 
 Routine InitializeOnlineServices(bool* isOnline) {
+    const std::string environment = "production";
     const AwaitedAnswer<ServiceError> connected;
-    Platform::Current().store->Connect("production", connected);
+    Platform::Current().store->Connect(environment, connected);
     const ServiceError error = co_await connected;
     *isOnline = !error;
     if (error)
-        Log::Error("The online services did not start: {}", *error);
+        Log::Error("The online services did not start (environment \"{}\"): {}", environment, *error);
     else
         IAPManager::Instance();
 }

@@ -25,10 +25,16 @@ using SOTag = Tag;
 
 /// The kind of a room, as the room tables name it.
 struct SORoomCategoryTag : Tag {
-    using Tag::Tag;
+    SORoomCategoryTag() = default;
+    /// Room categories are text keys too, so the name is also the key of the display name.
+    SORoomCategoryTag(std::string name) : Tag(name), NameCode(std::move(name)) {}
+    SORoomCategoryTag(const char* name) : SORoomCategoryTag(std::string(name)) {}
+
+    /// Content writes the name alone, or `{ Name: ..., NameCode: ... }` for a display name of another key.
+    void ReadFrom(const DataNode& node, const DataReader& reader);
 
     /// The text key of the category's display name.
-    const std::string& NameCode() const { return Name; }
+    std::string NameCode;
 };
 
 /// The kind of a member of staff, as the unit tables name it.

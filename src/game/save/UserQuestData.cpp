@@ -8,6 +8,7 @@
 #include "game/tables/DailyMissionTable.h"
 #include "game/tables/RewardBundleTable.h"
 #include "game/tables/StageInfoTable.h"
+#include "game/tables/StageLevelTable.h"
 
 namespace velmora {
 namespace {
@@ -25,12 +26,17 @@ int StageNumber(const std::string& stageId) {
     return std::stoi(stageId.substr(stageId.find('_') + 1));
 }
 
+/// Whether a level-up still lies ahead in the hotel being played. Experience comes until the bar of the prestige's top
+/// level is full, and a full bar there counts as reaching the next level; at the hotel's last level none comes at all.
+bool HasLevelUpAhead(UserStageData& stage) {
+    const auto& level = stage.GetFromStage<UserStageLevelData>();
+    return level.Level() <= level.PrestigeMaxLevel() &&
+           level.Level() < StageLevelTable::Instance().GetMaxLevel(stage.StageId());
+}
+
 /// Whether the hotel being played leaves room for the mission.
 bool IsAchievable(const Mission& mission, UserStageData& currentStage) {
-    if (mission.DailyMissionType == DailyMissionType::ReachNewHotelLevel) {
-        const auto& level = currentStage.GetFromStage<UserStageLevelData>();
-        return level.Level() < level.PrestigeMaxLevel();
-    }
+    if (mission.DailyMissionType == DailyMissionType::ReachNewHotelLevel) return HasLevelUpAhead(currentStage);
     const bool needsRoomService = mission.DailyMissionType == DailyMissionType::Serve &&
                                   mission.Target == Consts::DailyMissionRoomServiceTargetName;
     return !needsRoomService || currentStage.IsRoomServiceAvailable();

@@ -123,7 +123,10 @@ void AdManager::ShowRewardedAd(std::string adName, const std::string& adFrom,
                                std::function<void(bool)> earnedRewardCallback) {
     if (TrySpendAdTicket()) return earnedRewardCallback(true);
 
-    Log::Info("ShowRewardedAd {}.", GetRewardAdUnitIdByName(adName));
+    const std::string& unitId = GetRewardAdUnitIdByName(adName);
+    if (const auto found = _placements.find(adName); found == _placements.end() || !found->second.ad)
+        Log::Info("Not found Rewarded Ad key :{}", unitId);
+    Log::Info("ShowRewardedAd {}.", unitId);
     if (!IsReadyRewardedAd(adName)) {
         if (adName != Consts::CommonBonusAdName || !IsReadyRewardedAd(Consts::CommonBonusFallbackAdName))
             return Loading::Play(LoadAndShowAdImmediatelyRoutine(adName, adFrom, std::move(earnedRewardCallback)));

@@ -26,17 +26,23 @@ Routine Init(std::function<void(bool)> onComplete) {
 
 void SendUserData(const std::string& versionString, const std::string& pid,
                   std::function<void(const std::string&)> onComplete) {
+    const std::optional<std::string> save = UserData::ExportUserDataToByteArray(UserData::Main());
+    if (!save) {
+        // Support still hears from the player, only without the save.
+        ServiceNotices::Show("SupportSaveNotSent");
+        return onComplete("");
+    }
+
     const RequestSendUserData request{
-        .Data = Base64::Encode(UserData::ExportUserDataToByteArray(UserData::Main()).value_or("")),
+        .Data = Base64::Encode(*save),
         .Version = versionString,
         .Pid = pid,
         .DateTimeString = ServerTime::Now().ToString("O"),
     };
     Loading::Play(HTTP::RequestWaitForComplete(request, [onComplete](HttpResult, const auto& response) {
         if (!response || !response->IsSuccess) ServiceNotices::ShowNetworkError();
-        const std::string docId = response ? response->DocId : "";
-        Log::Info("메일 전송 결과: {}", docId);
-        onComplete(docId);
+        Log::Info("메일 전송 결과: {}", response ? HTTP::ToText(*response) : "");
+        onComplete(response ? response->DocId : "");
     }));
 }
 

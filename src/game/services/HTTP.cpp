@@ -17,10 +17,10 @@ void ForEachField(Packet& packet, const auto& visit) {
     boost::mp11::mp_for_each<Fields>([&](auto field) { visit(field.name, packet.*field.pointer); });
 }
 
-template <class TRequest>
-std::string Write(const TRequest& request) {
+template <class TPacket>
+std::string Write(const TPacket& packet) {
     auto json = nlohmann::ordered_json::object();
-    ForEachField(request, [&](const char* name, const auto& value) { json[name] = value; });
+    ForEachField(packet, [&](const char* name, const auto& value) { json[name] = value; });
     return json.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
@@ -70,6 +70,13 @@ void Request(const TRequest& sendData, OnResponse<TRequest> onResponse) {
         onResponse(response ? HttpResult::Success : HttpResult::DataProcessingError, response);
     });
 }
+
+template <class TPacket>
+std::string ToText(const TPacket& packet) {
+    return Write(packet);
+}
+
+template std::string ToText(const ResponseSendUserData&);
 
 template void Request(const RequestServerDate&, OnResponse<RequestServerDate>);
 template void Request(const RequestSendUserData&, OnResponse<RequestSendUserData>);

@@ -16,6 +16,10 @@ using OnResponse = std::function<void(HttpResult, const std::optional<typename T
 template <class TRequest>
 void Request(const TRequest& sendData, OnResponse<TRequest> onResponse);
 
+/// A packet's JSON text, as the back end sees it.
+template <class TPacket>
+std::string ToText(const TPacket& packet);
+
 /// The same as a routine that ends with the answer, to be run under the loading overlay.
 template <class TRequest>
 Routine RequestWaitForComplete(TRequest sendData, OnResponse<TRequest> onResponse) {

@@ -62,9 +62,14 @@ void IAPManager::OnWake() {
                 Log::Info("IAP Purchase 실패: {} / {}", purchase.transactionId, reason);
             },
     };
-    Store().Initialize(Catalogue(), events, [self](const ServiceError& error) {
+    const std::vector<StoreProduct> products = Catalogue();
+    Store().Initialize(products, events, [self, products](const ServiceError& error) {
         if (error) return Log::Error("IAP Initialize 실패: {}", *error);
         self->_isInitialized = true;
+        for (const StoreProduct& product : products)
+            if (const auto metadata = Store().FindMetadata(product.id))
+                Log::Info("{} / {} / {}", metadata->localizedTitle, metadata->localizedDescription,
+                          metadata->localizedPriceString);
         Log::Info("IAP Initialized");
     });
 }

@@ -9,7 +9,13 @@
 
 namespace velmora {
 
+void InAppReviewManager::OnWake() {
+    Log::Info("InAppReviewManager Awake");
+    SingletonTemplate::OnWake();
+}
+
 Routine InAppReviewManager::CoReviewRequestProcess() {
+    Log::Info("CoAndroidReviewFlow()");
     const AwaitedAnswer<ServiceError> requested;
     Platform::Current().review->RequestFlow(requested);
     if (const ServiceError error = co_await requested) co_return Log::Error("{}", *error);

@@ -10,6 +10,8 @@ public:
     void StartReviewRequest() { StartRoutine(CoReviewRequestProcess()); }
 
 private:
+    void OnWake() override;
+
     static Routine CoReviewRequestProcess();
 };
 

@@ -59,11 +59,30 @@ TEST_F(PlayerRecordsTest, OnlyMissionsThatCanBeDoneAreDrawn) {
 
     toilet.LevelUp();
     Stage().SetRoomServiceAvailable(true);
-    for (const int exp : {20, 10}) {
-        Level().AddExp(exp);
-        Quests().CreateDailyMission();
-        EXPECT_THAT(Quests().DailyMissions(), ElementsAre(Key("Restock"), Key("RoomService"), Key("Vip")));
+    Level().AddExp(30);
+    Quests().CreateDailyMission();
+    EXPECT_THAT(Quests().DailyMissions(), ElementsAre(Key("Restock"), Key("RoomService"), Key("Vip")));
+}
+
+TEST_F(PlayerRecordsTest, TheHotelLevelMissionIsDrawnExactlyWhileALevelUpLiesAhead) {
+    DailyMissionTable::Install({{"Level", false, DailyMissionType::ReachNewHotelLevel, "", "", 1, 1}});
+    Watch("level up", Level().OnStageLevelUp);
+
+    // Each prestige is walked one point of experience at a time, for as long as experience comes.
+    for (int prestige = 0; prestige <= Consts::MaxPrestigeCount; ++prestige, Level().SetPrestigeLevelUp()) {
+        std::vector<std::pair<int, bool>> isDrawnAt;
+        int lastLevelUp = -1;
+        while (true) {
+            Quests().CreateDailyMission();
+            isDrawnAt.emplace_back(Level().Exp(), Quests().DailyMissions().contains("Level"));
+            const auto gained = Level().AddExp(1);
+            if (!gained || gained->Amount == 0) break;
+            if (!TakeEvents().empty()) lastLevelUp = Level().Exp();
+        }
+        for (const auto& [exp, isDrawn] : isDrawnAt)
+            EXPECT_EQ(isDrawn, exp < lastLevelUp) << "prestige " << prestige << ", experience " << exp;
     }
+    EXPECT_EQ(Level().Level(), StageLevelTable::Instance().GetMaxLevel("Stage_001"));
 }
 
 TEST_F(PlayerRecordsTest, LaterStagesFillUpTheMissionsToFive) {

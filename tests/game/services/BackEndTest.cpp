@@ -103,6 +103,16 @@ TEST_F(BackEnd, TheSupportUploadHoldsTheSaveAndAlwaysReportsBack) {
     upload();
     EXPECT_THAT(ids, ElementsAre("000001", ""));
     EXPECT_TRUE(IsTextShown("NetworkError"));
+
+    // Without a save file there is nothing to send, and the player hears of it.
+    const FakeHttp& http = FakeHttp::Install(HttpReply{HttpResult::Success, R"({"IsSuccess": true, "DocId": "2"})"});
+    UserData::WaitForWrites();
+    std::filesystem::remove(options.dataDirectory / "UserData.json");
+    upload();
+    EXPECT_TRUE(http.bodies.empty());
+    EXPECT_THAT(ids, ElementsAre("000001", "", ""));
+    EXPECT_TRUE(IsTextShown("SupportSaveNotSent"));
+    TakeErrors();
 }
 
 } // namespace

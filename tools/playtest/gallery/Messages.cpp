@@ -9,6 +9,8 @@ VELMORA_GALLERY(Messages) {
     gallery.ShootPopup<MessagePopup>(
         [](MessagePopup& popup) { popup.ShowTitle(true).SetTitle("PopupTitleNotice").SetMessage("SaveFailed"); },
         "-SaveFailed");
+    gallery.ShootPopup<MessagePopup>([](MessagePopup& popup) { popup.SetMessage("SupportSaveNotSent"); },
+                                     "-SupportSaveNotSent");
     gallery.ShootPopup<AgreementPopup>([](AgreementPopup& popup) {
         popup.ShowTitle(true)
             .SetMessage(Translation::GetFormat("AgreementText", Translation::GetText("Title"), "terms", "privacy"))

@@ -9,7 +9,8 @@
 
 namespace velmora {
 
-/// HTTP and HTTPS over libcurl, with certificates verified. Each transfer has a thread of its own.
+/// HTTPS over libcurl, with certificates verified; any other address fails as a connection error. Each transfer has
+/// a thread of its own.
 class WebClient : public HttpService, public Referable {
 public:
     /// With a file, its certificates are trusted in place of the system's.
@@ -21,7 +22,7 @@ public:
     void PostJson(const std::string& url, const std::string& json, std::chrono::milliseconds timeOut,
                   Answer<HttpReply> answer) override;
 
-    /// Follows redirections, but never from HTTPS down to HTTP.
+    /// Follows redirections, to https addresses only.
     void Get(const std::string& url, std::chrono::milliseconds timeOut, Answer<HttpReply> answer);
 
 private:
