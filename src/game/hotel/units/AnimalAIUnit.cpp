@@ -10,6 +10,19 @@ namespace {
 
 constexpr float ArrivalDistance = 0.1F;
 
+/// Acts when it goes out of scope: in a routine, that is also when the routine is stopped.
+template <class Action>
+class ScopeExit {
+public:
+    explicit ScopeExit(Action action) : _action(std::move(action)) {}
+    ScopeExit(const ScopeExit&) = delete;
+    ScopeExit& operator=(const ScopeExit&) = delete;
+    ~ScopeExit() { _action(); }
+
+private:
+    Action _action;
+};
+
 } // namespace
 
 void AnimalAIUnit::SetMoveSpeed(float moveSpeed) {
@@ -30,6 +43,17 @@ Routine AnimalAIUnit::MoveToTargetRoutine(Ref<Transform> target, WalkOptions opt
     const Ref<AnimalAIUnit> self = this;
     MoveToTarget(*target, std::move(options));
     co_await WaitWhile([&] { return self && self->_isWalking; });
+}
+
+Routine AnimalAIUnit::OwnedMoveToTargetRoutine(Ref<Transform> target) {
+    const Ref<AnimalAIUnit> self = this;
+    MoveToTarget(*target);
+    const RoutineHandle walk = _moveRoutine;
+    // A walk that was replaced has been stopped, so one that still runs is the unit's present walk.
+    const ScopeExit stop([self, walk] {
+        if (self && walk.IsRunning()) self->StopWalk();
+    });
+    co_await walk;
 }
 
 Routine AnimalAIUnit::WalkRoutine(Vec2 destination, WalkOptions options) {
@@ -58,6 +82,11 @@ void AnimalAIUnit::CancelMoveRoutineImmediately() {
     _moveRoutine.Stop();
     ResetWalk();
     if (onCanceled) onCanceled();
+}
+
+void AnimalAIUnit::StopWalk() {
+    _moveRoutine.Stop();
+    ResetWalk();
 }
 
 void AnimalAIUnit::ResetWalk() {
