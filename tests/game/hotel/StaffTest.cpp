@@ -73,6 +73,27 @@ TEST_F(StaffTest, ACleanerMovesOnWhenItsTargetIsCleanedOrReplaced) {
     EXPECT_TRUE(RunUntil([] { return !RoomNo(1).IsDirty(); }, 30));
 }
 
+TEST_F(StaffTest, ACleanerWhoseTargetWentWithItsRoomsOldLookTriesTheOtherRoomsFirst) {
+    for (const char* pad : {SecondRoomPad, CleanerPad}) MarkPaid(pad);
+    OpenHotel();
+    CleanerUnit& cleaner = The<CleanerUnit>("Cleaner_0");
+    const auto isIn = [&](const GuestRoom& room) {
+        return std::ranges::count(room.CleanableObjects(), cleaner.TargetObject()) > 0;
+    };
+    // A look from the pool, which goes back to it whole.
+    RoomNo(0).ChangeCurrentRoomLayer(2, GuestRoomDesignType::NormalA);
+    RoomNo(0).SetAllFurnitureDirty();
+    Step(5);
+    ASSERT_TRUE(isIn(RoomNo(0)));
+
+    RoomNo(0).ChangeCurrentRoomLayer(3, GuestRoomDesignType::NormalA);
+    RoomNo(0).SetAllFurnitureDirty();
+    RoomNo(1).SetAllFurnitureDirty();
+    ASSERT_TRUE(RunUntil([&] { return isIn(RoomNo(0)) || isIn(RoomNo(1)); }, 1));
+    EXPECT_TRUE(isIn(RoomNo(1)));
+    EXPECT_TRUE(RunUntil([] { return !RoomNo(0).IsDirty() && !RoomNo(1).IsDirty(); }, 40));
+}
+
 TEST_F(StaffTest, PadsPaidInOneFrameHireAndTrainAWorkerOnceEach) {
     OpenHotel();
     CleanerUnit& cleaner = The<CleanerUnit>("Cleaner_0");
