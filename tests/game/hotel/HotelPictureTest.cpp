@@ -1,10 +1,13 @@
 #include "SmallHotel.h"
 #include "engine/animation/Animator.h"
+#include "engine/canvas/RectTransform.h"
 #include "engine/render/Renderer.h"
 #include "game/effects/AnimalModel.h"
 #include "game/hotel/money/BillStack.h"
 #include "game/hotel/rooms/CleanableObject.h"
+#include "game/hotel/staff/QueueWorkerUnit.h"
 #include "game/hotel/units/GuestUnit.h"
+#include "game/widgets/HUDWaitingIndicator.h"
 
 namespace velmora {
 namespace {
@@ -34,6 +37,32 @@ TEST_F(HotelPicture, CatsAreDrawnBehindAndBeforeTheFurniture) {
     RunFor(2);
     Screenshot("hotel_rooms");
     EXPECT_GT(orderOf(The<PlayerUnit>()), orderOf(bed));
+}
+
+TEST_F(HotelPicture, WithNoRoomCleanTheCountersBadgeShakesSidewaysAndSettlesInItsPlace) {
+    OpenHotel();
+    RoomNo(0).SetAllFurnitureDirty();
+    PutPlayerAt(The<HotelCounter>().GetWorkFoothold().GetTransform());
+    const RectTransform& badge = *The<HotelCounter>()
+                                      .Cashiers()
+                                      .front()
+                                      ->WaitingIndicator()
+                                      ->Object()
+                                      .Find("Badge/Root")
+                                      ->GetComponent<RectTransform>();
+    const Vec2 place = badge.AnchoredPosition();
+    ASSERT_TRUE(RunUntil([&] { return badge.AnchoredPosition().x != place.x; }, 20));
+
+    float widest = 0;
+    for (int frame = 0; frame < 30; ++frame, Step()) {
+        widest = std::max(widest, std::abs(badge.AnchoredPosition().x - place.x));
+        EXPECT_EQ(badge.AnchoredPosition().y, place.y);
+    }
+    Screenshot("hotel_no_clean_room");
+    EXPECT_GT(widest, 3);
+    EXPECT_LE(widest, 10);
+    RunFor(2);
+    EXPECT_EQ(badge.AnchoredPosition(), place);
 }
 
 } // namespace
