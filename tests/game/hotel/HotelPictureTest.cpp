@@ -2,11 +2,14 @@
 #include "engine/animation/Animator.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Tilemap.h"
 #include "game/effects/AnimalModel.h"
+#include "game/foundation/Translation.h"
 #include "game/hotel/money/BillStack.h"
 #include "game/hotel/rooms/CleanableObject.h"
 #include "game/hotel/staff/QueueWorkerUnit.h"
 #include "game/hotel/units/GuestUnit.h"
+#include "game/stage/Corridor.h"
 #include "game/widgets/HUDWaitingIndicator.h"
 
 namespace velmora {
@@ -63,6 +66,33 @@ TEST_F(HotelPicture, WithNoRoomCleanTheCountersBadgeShakesSidewaysAndSettlesInIt
     EXPECT_LE(widest, 10);
     RunFor(2);
     EXPECT_EQ(badge.AnchoredPosition(), place);
+}
+
+TEST_F(HotelPicture, AnAreaThatOpensFlashesItsFloorInAndLeavesItToTheStagesFloor) {
+    Translation::SetLocale(Translation::ISOCode::Default);
+    Place(R"(
+template: Prefabs/Hotel/Shell/Hotel
+with: { stage: Stage_001 }
+children:
+  - { template: Prefabs/Hotel/Shell/Corridor, with: { area: Area_0, cells: [[11, 2, 15, 3]] } }
+  - { template: Prefabs/Hotel/Shell/Corridor, with: { area: Area_1, pad: Foothold_1, cells: [[8, 5, 3, 8], [-4, 11, 12, 3]] } }
+  - { template: Prefabs/Hotel/Units/Player, cell: [9, 6] }
+)");
+    RunFor(2);
+    const Tilemap& own = *The<Corridor>("Area_1").FloorTilemap();
+    const Tilemap& stageFloor = TheStage().WallBuilder().FloorTilemap();
+    const Vec2Int cell = stageFloor.WorldToCell(own.CellCenterToWorld(own.Cells().front()));
+    EXPECT_FALSE(own.Object().IsActive());
+    EXPECT_FALSE(stageFloor.HasTile(cell));
+
+    Buy(SecondRoomPad);
+    Step(10);
+    Screenshot("area_opening");
+    EXPECT_TRUE(own.Object().IsActive());
+    EXPECT_GT(own.HitBlend(), 0.5F);
+    EXPECT_TRUE(stageFloor.HasTile(cell));
+    RunFor(1);
+    EXPECT_FALSE(own.Object().IsActive());
 }
 
 } // namespace
