@@ -40,15 +40,8 @@ protected:
 /// area.
 class FacilityChoiceTest : public SmallHotel {
 protected:
-    static constexpr char Scene[] = R"(
-template: Prefabs/Hotel/Shell/Hotel
-with: { stage: Stage_001 }
-children:
+    static constexpr char Rooms[] = R"(
   - { template: Prefabs/Hotel/Shell/Corridor, with: { area: Area_0, cells: [[11, 2, 30, 3]] } }
-  - { template: Prefabs/Hotel/Units/Player, cell: [8, 5] }
-  - template: Prefabs/Hotel/Rooms/Counter
-    cell: [4, 6.6]
-    with: { stage: Stage_001, pad0: Foothold_4, pad1: Foothold_5, pad2: Foothold_9 }
   - template: Prefabs/Hotel/Rooms/GuestRoom
     cell: [12, 5]
     with: { stage: Stage_001, id: GuestRoom_0, area: Area_0 }
@@ -68,7 +61,7 @@ children:
         RoomTable::Install(rooms);
         FacilityRoomInfoTable::Install({{1, "Stage_001", "Toilet", 0, 30}});
         UserData::GetFromMain<UserProfileData>().SetIsWrittenReview(true);
-        Place(Scene);
+        Place(std::string(Lobby) + Rooms);
         Step(5);
     }
 
