@@ -65,11 +65,12 @@ protected:
         Step(5);
     }
 
-    /// A guest who has slept in the bedroom.
+    /// A guest who has slept in the bedroom, and stands still.
     static GuestUnit& NewGuest() {
         GuestUnit& guest = *ResourceService::Instantiate<GuestUnit>("Prefabs/Common/AnimalUnit/GuestUnit", TheStage());
         guest.OnInit(TheStage());
         guest.AssignToRoom(RoomNo(0));
+        guest.CancelMoveRoutineImmediately();
         return guest;
     }
 
@@ -77,12 +78,12 @@ protected:
         return *TheStage().TryGetStageDriven<StockFacilityRoom>(fmt::format("Toilet_{}", number));
     }
 
-    /// The toilet in whose line the guest now stands, or "leaves".
+    /// The toilet in whose line the guest now stands, "leaves" when it walks out, or "nowhere".
     static std::string Choice(const GuestUnit& guest) {
         for (const auto& room : TheStage().GetAllStageDrivenListIncludeSubclass<FacilityRoom>())
             if (std::ranges::count(room->GetWaitingUnitQueue().Units(), &guest, &Ref<GuestUnit>::Get) > 0)
                 return room->IdTag().Name;
-        return "leaves";
+        return guest.IsReached() ? "nowhere" : "leaves";
     }
 
     /// Takes the guest out of its line, so that the lines stay as they were.
@@ -127,15 +128,17 @@ TEST_F(FacilityChoiceTest, AGuestVisitsTwoRoomsAtMostNeverOneTwiceInARowNorOneWh
         }
         Remove(unit);
     }
-    EXPECT_EQ(afterTheOwnArea.size(), 2U) << testing::PrintToString(afterTheOwnArea);
+    EXPECT_EQ(afterTheOwnArea["Toilet_0"], 0);
     EXPECT_NEAR(afterTheOwnArea["Toilet_3"], 100, 30);
+    EXPECT_NEAR(afterTheOwnArea["leaves"], 100, 30);
 
     WaitingUnitQueue& commonLine = Toilet(3).GetWaitingUnitQueue();
     while (!commonLine.IsFull()) NewGuest().VisitFacilityRoom(Toilet(3));
     for (int guest = 0; guest < 50; ++guest) {
         GuestUnit& unit = NewGuest();
         unit.ChooseNextFacility();
-        EXPECT_NE(Choice(unit), "Toilet_3");
+        const std::string choice = Choice(unit);
+        EXPECT_TRUE(choice == "Toilet_0" || choice == "leaves") << choice;
         Remove(unit);
     }
 }
