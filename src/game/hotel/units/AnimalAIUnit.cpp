@@ -1,5 +1,6 @@
 #include "game/hotel/units/AnimalAIUnit.h"
 
+#include "engine/core/Log.h"
 #include "engine/path/PathFollower.h"
 #include "engine/tween/Tweens.h"
 #include "game/effects/AnimalModel.h"
@@ -10,14 +11,21 @@ namespace {
 
 constexpr float ArrivalDistance = 0.1F;
 
-/// Acts when it goes out of scope: in a routine, that is also when the routine is stopped.
+/// Acts when it goes out of scope: in a routine, that is also when the routine is stopped. An error is logged, as it
+/// must not leave a destructor.
 template <class Action>
 class ScopeExit {
 public:
     explicit ScopeExit(Action action) : _action(std::move(action)) {}
     ScopeExit(const ScopeExit&) = delete;
     ScopeExit& operator=(const ScopeExit&) = delete;
-    ~ScopeExit() { _action(); }
+    ~ScopeExit() {
+        try {
+            _action();
+        } catch (...) {
+            Log::Exception(std::current_exception(), "at the end of a scope");
+        }
+    }
 
 private:
     Action _action;
