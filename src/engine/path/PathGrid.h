@@ -10,7 +10,7 @@ class Tilemap;
 /// The scene's walkable ground: a grid graph along the floor cells, with the obstacles cut out of it.
 ///
 /// Once scanned it keeps itself true: besides the updates that are asked for, it notices every obstacle that comes,
-/// goes or moves, and every change of the floor.
+/// goes or moves, and every change of the floor. So an object that is shown or hidden needs to ask for nothing.
 class PathGrid final : public Component {
 public:
     /// The enabled grid, if there is one.

@@ -28,10 +28,20 @@ constexpr std::array<float (*)(float), 10> InCurves{
     InBounce,
 };
 
+constexpr int FlashLegs = 3;
+
+float Flash(float t) {
+    const float legs = t * FlashLegs;
+    const float leg = std::floor(legs);
+    const float along = legs - leg;
+    return static_cast<int>(leg) % 2 == 0 ? along : 1 - along;
+}
+
 } // namespace
 
 float Evaluate(Ease ease, float t) {
     if (ease == Ease::Linear || t <= 0 || t >= 1) return Clamp01(t);
+    if (ease == Ease::Flash) return Flash(t);
 
     const int index = static_cast<int>(ease) - 1;
     const auto in = InCurves[index / 3];

@@ -32,6 +32,8 @@ public:
 
     /// An empty name or "None" takes every costume off. Throws for a costume that the table lacks.
     void ChangeCostume(std::string_view costumeName);
+    /// What it wears, by the name that it was dressed by.
+    const std::string& Costume() const { return costume; }
 
     /// Takes the other model's skin and what it wears. The other may be a template's own.
     void CopyCostume(const CostumeChanger& other);

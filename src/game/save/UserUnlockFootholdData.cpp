@@ -1,11 +1,12 @@
 #include "game/save/UserUnlockFootholdData.h"
 
-#include "engine/core/Math.h"
 #include "game/foundation/GlobalEvents.h"
 #include "game/save/UserStageData.h"
 #include "game/tables/FootholdTable.h"
 
 #include <fmt/format.h>
+
+#include <cmath>
 
 namespace velmora {
 
@@ -13,7 +14,8 @@ std::int64_t UserUnlockFootholdData::Price() const {
     UserStageData& stage = Stage();
     const auto* row = FootholdTable::Instance().GetDataByStageIdAndFootholdId(stage.StageId(), Id());
     if (!row) throw std::out_of_range(fmt::format("{} has no row for {}", stage.StageId(), Id()));
-    return RoundToInt(static_cast<float>(row->Price) * stage.GetFromStage<UserStageLevelData>().PriceMultiplier());
+    // Multiplied in single precision, as the amounts paid in saves were measured against it.
+    return std::llrint(static_cast<float>(row->Price) * stage.GetFromStage<UserStageLevelData>().PriceMultiplier());
 }
 
 void UserUnlockFootholdData::PayToFoothold(std::int64_t amount) {

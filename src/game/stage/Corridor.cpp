@@ -32,13 +32,20 @@ void Corridor::Unlock() {
     _stage->Record().UnlockArea(areaId.Name);
 
     SetActiveFloorTilemap(true);
-    if (tileMaterialEffect) {
-        tileMaterialEffect->ReadySpawnEffect();
-        tileMaterialEffect->PlaySpawnEffect(&floorTilemap->GetTransform(), SpawnEffectSeconds);
-    }
     _stage->WallBuilder().UpdateTilesToFloor(_cachedCellPositions, false, [self = Ref(*this)](const auto&... walls) {
         if (self) self->OnChangedWalls(walls...);
     });
+    if (!tileMaterialEffect) return SetActiveFloorTilemap(false);
+
+    // The corridor's own tiles stay until the flash is over, above the stage's floor that takes them over in the next
+    // frame. They do not bounce: a tile map scaled about the hotel's origin would slide in from afar.
+    tileMaterialEffect->ReadySpawnEffect();
+    tileMaterialEffect->PlaySpawnEffect(nullptr, SpawnEffectSeconds);
+    StartRoutine(HideFloorTilemapRoutine());
+}
+
+Routine Corridor::HideFloorTilemapRoutine() {
+    co_await WaitForSeconds(SpawnEffectSeconds);
     SetActiveFloorTilemap(false);
 }
 

@@ -8,7 +8,8 @@ namespace velmora {
 
 class MaterialEffect;
 
-/// A stretch of floor that joins the hotel when its area opens. Its own tile maps only say where, and stay hidden.
+/// A stretch of floor that joins the hotel when its area opens. Its own tile maps say where, and are shown only for the
+/// flash of the opening.
 class Corridor final : public StageDrivenBehavior {
 public:
     Tag IdTag() const override { return areaId; }
@@ -22,6 +23,7 @@ private:
 
     void Unlock();
     void SetActiveFloorTilemap(bool isActive);
+    Routine HideFloorTilemapRoutine();
     void OnChangedWalls(const AutoStageWallBuilder::WallGroups& rightTop,
                         const AutoStageWallBuilder::WallGroups& leftTop);
     Routine DropDownWallsRoutine(Walls walls);

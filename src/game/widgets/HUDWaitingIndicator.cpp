@@ -1,6 +1,8 @@
 #include "game/widgets/HUDWaitingIndicator.h"
 
+#include "engine/canvas/CanvasTweens.h"
 #include "engine/canvas/Image.h"
+#include "engine/canvas/RectTransform.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/tween/Tweens.h"
 #include "game/foundation/ResourceService.h"
@@ -48,6 +50,14 @@ void HUDWaitingIndicator::PlayScaleReset() {
 
 Routine HUDWaitingIndicator::CoHideRoutine() {
     co_await ScaleAnew(*root, 0, HideSeconds).SetEase(Ease::InBack);
+}
+
+void HUDWaitingIndicator::PlayShake(float duration, Shake shake) {
+    Tweens::Kill(*root);
+    RectTransform& place = *root->Object().GetComponent<RectTransform>();
+    // An earlier shake is finished, so that it ends where it began.
+    Tweens::Kill(place, true);
+    Tweens::ShakeAnchoredPosition(place, duration, shake).SetEase(Ease::Linear);
 }
 
 void HUDWaitingIndicator::PlayShowEffect() {

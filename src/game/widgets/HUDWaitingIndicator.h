@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Asset.h"
+#include "engine/tween/Tweens.h"
 #include "game/foundation/PathAttribute.h"
 #include "game/widgets/HUDBase.h"
 
@@ -26,6 +27,8 @@ public:
     void PlayScaleReset();
     /// Shrinks the badge away; the caller then despawns it.
     Routine CoHideRoutine();
+    /// Stops the swell where it is and shakes the badge about its place, in canvas units.
+    void PlayShake(float duration, Shake shake);
 
     void PlayShowEffect() override;
 

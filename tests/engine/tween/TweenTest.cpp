@@ -17,7 +17,7 @@ protected:
 };
 
 TEST(Ease, EveryCurveRunsFromZeroToOneWithoutAJump) {
-    for (int index = 0; index <= static_cast<int>(Ease::InOutBounce); ++index) {
+    for (int index = 0; index <= static_cast<int>(Ease::Flash); ++index) {
         float last = 0;
         for (int step = 1; step <= 1000; ++step) {
             const float value = Evaluate(static_cast<Ease>(index), static_cast<float>(step) / 1000);
@@ -26,6 +26,9 @@ TEST(Ease, EveryCurveRunsFromZeroToOneWithoutAJump) {
         EXPECT_EQ(last, 1);
     }
     EXPECT_GT(Evaluate(Ease::OutBack, 0.7F), 1);
+    EXPECT_NEAR(Evaluate(Ease::Flash, 1.0F / 3), 1, 1e-5);
+    EXPECT_NEAR(Evaluate(Ease::Flash, 0.5F), 0.5F, 1e-5);
+    EXPECT_NEAR(Evaluate(Ease::Flash, 2.0F / 3), 0, 1e-5);
 }
 
 TEST_F(TweenTest, EasesOutByDefaultAndCanIgnoreTheTimeScale) {

@@ -144,6 +144,20 @@ TEST_F(FacilityTest, ANewToiletIsEmptyAndOneRollLastsThreeGuests) {
     EXPECT_EQ(TheRoom().GetWaitingUnitQueue().WaitingUnitCount(), 1);
 }
 
+TEST_F(FacilityTest, ALineThatIsSwitchedOffLeavesItsGuestsStanding) {
+    Open(KindNamed("Toilet"));
+    const Ref<GuestUnit> guest = SendGuest();
+    RunFor(0.5);
+    ASSERT_FALSE(guest->IsReached());
+
+    TheRoom().GetWaitingUnitQueue().Object().SetActive(false);
+    Step();
+    const Vec2 stop = guest->GetTransform().Position2D();
+    RunFor(1);
+    EXPECT_TRUE(guest->IsReached());
+    EXPECT_EQ(guest->GetTransform().Position2D(), stop);
+}
+
 TEST_F(FacilityTest, AShelfIsInStockEvenWhenItsCarrierWalksOffEarly) {
     Open(KindNamed("Bath"));
     StockFacility& shelf = First<StockFacility>();

@@ -4,6 +4,7 @@
 #include "engine/core/Time.h"
 #include "engine/path/PathGrid.h"
 #include "game/effects/AnimalModel.h"
+#include "game/hotel/facilities/StockFacilityRoom.h"
 #include "game/hotel/facilities/VipFoothold.h"
 #include "game/hotel/money/Bill.h"
 #include "game/hotel/money/BillStack.h"
@@ -12,6 +13,8 @@
 #include "game/hotel/units/VipUnit.h"
 #include "game/hotel/units/WaitingUnitQueue.h"
 #include "game/stage/MainCamera.h"
+#include "game/tables/FacilityRoomInfoTable.h"
+#include "game/tables/RoomTable.h"
 
 namespace velmora {
 namespace {
@@ -32,6 +35,113 @@ protected:
         return vip;
     }
 };
+
+/// A bedroom of Area_0 and toilets: an open and a closed one in the same area, one in Area_1 and one in the common
+/// area.
+class FacilityChoiceTest : public SmallHotel {
+protected:
+    static constexpr char Rooms[] = R"(
+  - { template: Prefabs/Hotel/Shell/Corridor, with: { area: Area_0, cells: [[11, 2, 30, 3]] } }
+  - template: Prefabs/Hotel/Rooms/GuestRoom
+    cell: [12, 5]
+    with: { stage: Stage_001, id: GuestRoom_0, area: Area_0 }
+  - { template: Prefabs/Hotel/Rooms/Toilet, cell: [17, 5], with: { stage: Stage_001, id: Toilet_0, area: Area_0 } }
+  - template: Prefabs/Hotel/Rooms/Toilet
+    cell: [22, 5]
+    with: { stage: Stage_001, id: Toilet_1, area: Area_0, pad: Foothold_20 }
+  - { template: Prefabs/Hotel/Rooms/Toilet, cell: [27, 5], with: { stage: Stage_001, id: Toilet_2, area: Area_1 } }
+  - { template: Prefabs/Hotel/Rooms/Toilet, cell: [32, 5], with: { stage: Stage_001, id: Toilet_3, area: Area_Common } }
+  - { template: Prefabs/Hotel/Pads/VipPad, cell: [8, 1], with: { room: GuestRoom_Vip } }
+)";
+
+    FacilityChoiceTest() {
+        std::vector<RoomRow> rooms{{"0", "Stage_001", "GuestRoom_0", "GuestRoom", 1}};
+        for (int number = 0; number < 4; ++number)
+            rooms.push_back({std::to_string(number + 1), "Stage_001", fmt::format("Toilet_{}", number), "Toilet", 1});
+        RoomTable::Install(rooms);
+        FacilityRoomInfoTable::Install({{1, "Stage_001", "Toilet", 0, 30}});
+        UserData::GetFromMain<UserProfileData>().SetIsWrittenReview(true);
+        Place(std::string(Lobby) + Rooms);
+        Step(5);
+    }
+
+    /// A guest who has slept in the bedroom, and stands still.
+    static GuestUnit& NewGuest() {
+        GuestUnit& guest = *ResourceService::Instantiate<GuestUnit>("Prefabs/Common/AnimalUnit/GuestUnit", TheStage());
+        guest.OnInit(TheStage());
+        guest.AssignToRoom(RoomNo(0));
+        guest.CancelMoveRoutineImmediately();
+        return guest;
+    }
+
+    static FacilityRoom& Toilet(int number) {
+        return *TheStage().TryGetStageDriven<StockFacilityRoom>(fmt::format("Toilet_{}", number));
+    }
+
+    /// The toilet in whose line the guest now stands, "leaves" when it walks out, or "nowhere".
+    static std::string Choice(const GuestUnit& guest) {
+        for (const auto& room : TheStage().GetAllStageDrivenListIncludeSubclass<FacilityRoom>())
+            if (std::ranges::count(room->GetWaitingUnitQueue().Units(), &guest, &Ref<GuestUnit>::Get) > 0)
+                return room->IdTag().Name;
+        return guest.IsReached() ? "nowhere" : "leaves";
+    }
+
+    /// Takes the guest out of its line, so that the lines stay as they were.
+    static void TakeOutOfLine(const GuestUnit& guest) {
+        for (const auto& room : TheStage().GetAllStageDrivenListIncludeSubclass<FacilityRoom>()) {
+            WaitingUnitQueue& line = room->GetWaitingUnitQueue();
+            if (line.PickUnit() == &guest) line.DequeueUnit();
+        }
+    }
+    static void Remove(GuestUnit& guest) {
+        TakeOutOfLine(guest);
+        ResourceService::Destroy(guest);
+    }
+};
+
+TEST_F(FacilityChoiceTest, AGuestGoesToAnOpenRoomOfItsOwnAreaOrOfTheCommonOneAsOftenAsEither) {
+    std::map<std::string, int> firstChoices;
+    for (int guest = 0; guest < 400; ++guest) {
+        GuestUnit& unit = NewGuest();
+        unit.ChooseNextFacility();
+        ++firstChoices[Choice(unit)];
+        Remove(unit);
+    }
+    EXPECT_EQ(firstChoices.size(), 2U) << testing::PrintToString(firstChoices);
+    EXPECT_NEAR(firstChoices["Toilet_0"], 200, 40);
+    EXPECT_NEAR(firstChoices["Toilet_3"], 200, 40);
+}
+
+TEST_F(FacilityChoiceTest, AGuestVisitsTwoRoomsAtMostNeverOneTwiceInARowNorOneWhoseLineIsFull) {
+    std::map<std::string, int> afterTheOwnArea;
+    for (int guest = 0; guest < 200; ++guest) {
+        GuestUnit& unit = NewGuest();
+        unit.VisitFacilityRoom(Toilet(0));
+        TakeOutOfLine(unit);
+        unit.ChooseNextFacility();
+        const std::string second = Choice(unit);
+        ++afterTheOwnArea[second];
+        if (second != "leaves") {
+            TakeOutOfLine(unit);
+            unit.ChooseNextFacility();
+            EXPECT_EQ(Choice(unit), "leaves");
+        }
+        Remove(unit);
+    }
+    EXPECT_EQ(afterTheOwnArea["Toilet_0"], 0);
+    EXPECT_NEAR(afterTheOwnArea["Toilet_3"], 100, 30);
+    EXPECT_NEAR(afterTheOwnArea["leaves"], 100, 30);
+
+    WaitingUnitQueue& commonLine = Toilet(3).GetWaitingUnitQueue();
+    while (!commonLine.IsFull()) NewGuest().VisitFacilityRoom(Toilet(3));
+    for (int guest = 0; guest < 50; ++guest) {
+        GuestUnit& unit = NewGuest();
+        unit.ChooseNextFacility();
+        const std::string choice = Choice(unit);
+        EXPECT_TRUE(choice == "Toilet_0" || choice == "leaves") << choice;
+        Remove(unit);
+    }
+}
 
 TEST(HotelCounter, GuestsComeFasterWithMoreRooms) {
     const std::array expected{12, 11, 10, 10, 9, 8, 8, 7, 6, 6, 5, 4, 4, 3, 2, 2, 2};

@@ -6,6 +6,7 @@
 #include "game/hotel/staff/CleanerUnit.h"
 #include "game/progression/UnlockConditionSystem.h"
 #include "game/stage/MainCamera.h"
+#include "game/tables/FootholdTable.h"
 
 namespace velmora {
 namespace {
@@ -141,6 +142,39 @@ TEST_F(MoneyTest, APadThatWaitsForALevelTakesNothingUntilThen) {
     Step(5);
     PutPlayerAt(Pad(VipRoomPad).GetTransform());
     EXPECT_TRUE(RunUntil([] { return RoomNo(2).IsUnlocked(); }));
+}
+
+TEST_F(MoneyTest, APadsInstalmentsGrowEachStillFrameUntilAPricePastAnIntIsMet) {
+    constexpr std::int64_t Price = 10'000'000'000;
+    std::vector<FootholdRow> pads = FootholdTable::Instance().GetDatas();
+    std::ranges::find(pads, SecondRoomPad, &FootholdRow::FootholdId)->Price = Price;
+    FootholdTable::Install(pads);
+    OpenHotel();
+    Cash().Earn(2 * Price);
+    PutPlayerAt(Pad(SecondRoomPad).GetTransform());
+
+    // Each is 2 % of the price and 0.1 % more for every still frame on the pad, and they come ever closer.
+    std::vector<int> gaps;
+    std::optional<int> firstFrame;
+    int lastFrame = 0;
+    for (int frame = 0; Pad(SecondRoomPad).RemainingPrice() > 0; ++frame) {
+        ASSERT_LT(frame, 600);
+        const std::int64_t before = Cash().GetAmount();
+        const std::int64_t remaining = Pad(SecondRoomPad).RemainingPrice();
+        Step();
+        const std::int64_t paid = before - Cash().GetAmount();
+        if (paid == 0 || paid == remaining) continue;
+        if (!firstFrame) firstFrame = lastFrame = frame;
+        const int stillFrames = frame - *firstFrame;
+        EXPECT_NEAR(static_cast<double>(paid) / Price, 0.02 + 0.001 * stillFrames, 1e-6) << "frame " << stillFrames;
+        if (stillFrames > 0) gaps.push_back(frame - std::exchange(lastFrame, frame));
+    }
+    EXPECT_EQ(Pad(SecondRoomPad).RemainingPrice(), 0);
+    EXPECT_EQ(Cash().GetAmount(), Price);
+    ASSERT_GE(gaps.size(), 3U);
+    EXPECT_EQ(gaps.front(), 6);
+    EXPECT_TRUE(std::ranges::is_sorted(gaps, std::greater()));
+    EXPECT_LT(gaps.back(), gaps.front());
 }
 
 TEST_F(MoneyTest, WhatWasPaidJustBeforeQuittingIsThereAtTheNextStartAndOnlyOnce) {

@@ -10,15 +10,8 @@
 namespace velmora {
 namespace {
 
-constexpr char Scene[] = R"(
-template: Prefabs/Hotel/Shell/Hotel
-with: { stage: Stage_001 }
-children:
+constexpr char Rooms[] = R"(
   - { template: Prefabs/Hotel/Shell/Corridor, with: { area: Area_0, cells: [[11, 2, 15, 3]] } }
-  - { template: Prefabs/Hotel/Units/Player, cell: [8, 5] }
-  - template: Prefabs/Hotel/Rooms/Counter
-    cell: [4, 6.6]
-    with: { stage: Stage_001, pad0: Foothold_4, pad1: Foothold_5, pad2: Foothold_9 }
   - template: Prefabs/Hotel/Rooms/GuestRoom
     cell: [12, 5]
     with: { stage: Stage_001, id: GuestRoom_0, area: Area_0, upgrades: [Foothold_6] }
@@ -44,6 +37,15 @@ children:
 )";
 
 } // namespace
+
+const char* const SmallHotel::Lobby = R"(
+template: Prefabs/Hotel/Shell/Hotel
+with: { stage: Stage_001 }
+children:
+  - { template: Prefabs/Hotel/Units/Player, cell: [8, 5] }
+  - template: Prefabs/Hotel/Rooms/Counter
+    cell: [4, 6.6]
+    with: { stage: Stage_001, pad0: Foothold_4, pad1: Foothold_5, pad2: Foothold_9 })";
 
 SmallHotel::SmallHotel() {
     InstallTables();
@@ -79,7 +81,7 @@ void SmallHotel::OpenHotel() {
     Translation::SetLocale(Translation::ISOCode::Default);
     // There is no store here to ask for a review.
     UserData::GetFromMain<UserProfileData>().SetIsWrittenReview(true);
-    Place(Scene);
+    Place(std::string(Lobby) + Rooms);
     Step(5);
 }
 

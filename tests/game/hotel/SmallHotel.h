@@ -25,6 +25,9 @@ protected:
     static constexpr const char* CleanerUpgradePad = "Foothold_8";
     static constexpr std::int64_t PadPrice = 100;
 
+    /// The scene's start: the hotel's shell, the player and the counter. A scene goes on with more children.
+    static const char* const Lobby;
+
     SmallHotel();
 
     /// Builds the scene on the save as it is, in place of the one before.

@@ -2,6 +2,7 @@
 #include "engine/core/Time.h"
 #include "engine/path/PathGrid.h"
 #include "game/effects/AnimalModel.h"
+#include "game/effects/CostumeChanger.h"
 #include "game/hotel/money/Bill.h"
 #include "game/hotel/money/BillStack.h"
 #include "game/hotel/rooms/CheckInFurniture.h"
@@ -9,6 +10,8 @@
 #include "game/hotel/units/CarrySlot.h"
 #include "game/hotel/units/StockItem.h"
 #include "game/progression/UnlockConditionSystem.h"
+#include "game/save/UserGrowthData.h"
+#include "game/tables/UnitCostumeTable.h"
 
 namespace velmora {
 namespace {
@@ -71,6 +74,52 @@ TEST_F(StaffTest, ACleanerMovesOnWhenItsTargetIsCleanedOrReplaced) {
     RoomNo(0).LevelUp(GuestRoomDesignType::NormalA);
     EXPECT_EQ(cleaner.TargetingObjectsCount(), 0);
     EXPECT_TRUE(RunUntil([] { return !RoomNo(1).IsDirty(); }, 30));
+}
+
+TEST_F(StaffTest, ACleanerWhoseTargetWentWithItsRoomsOldLookTriesTheOtherRoomsFirst) {
+    for (const char* pad : {SecondRoomPad, CleanerPad}) MarkPaid(pad);
+    OpenHotel();
+    CleanerUnit& cleaner = The<CleanerUnit>("Cleaner_0");
+    const auto isIn = [&](const GuestRoom& room) {
+        return std::ranges::count(room.CleanableObjects(), cleaner.TargetObject()) > 0;
+    };
+    // A look from the pool, which goes back to it whole.
+    RoomNo(0).ChangeCurrentRoomLayer(2, GuestRoomDesignType::NormalA);
+    RoomNo(0).SetAllFurnitureDirty();
+    Step(5);
+    ASSERT_TRUE(isIn(RoomNo(0)));
+
+    RoomNo(0).ChangeCurrentRoomLayer(3, GuestRoomDesignType::NormalA);
+    RoomNo(0).SetAllFurnitureDirty();
+    RoomNo(1).SetAllFurnitureDirty();
+    ASSERT_TRUE(RunUntil([&] { return isIn(RoomNo(0)) || isIn(RoomNo(1)); }, 1));
+    EXPECT_TRUE(isIn(RoomNo(1)));
+    EXPECT_TRUE(RunUntil([] { return !RoomNo(0).IsDirty() && !RoomNo(1).IsDirty(); }, 40));
+}
+
+TEST_F(StaffTest, StaffWearTheirUniformUnlessThePlayerWearsAWholeCollectionAndThenTheNextPiecesOfIt) {
+    // The offset of the first level counts at every level.
+    UnitCostumeTable::Install(
+        {{1, "Cleaner", "White", 1, "Cleaner_White_Lv1", 2}, {2, "Cleaner", "White", 2, "Cleaner_White_Lv2", 0}});
+    for (const char* pad : {CleanerPad, CleanerUpgradePad}) MarkPaid(pad);
+    OpenHotel();
+    const CostumeChanger& looks = The<CleanerUnit>("Cleaner_0").GetAnimalModel().GetCostumeChanger();
+    auto& growth = UserData::GetFromMain<UserGrowthData>();
+    for (const char* costume : {"Costume_Yukata", "Costume_Happi", "Costume_Bathrobe"}) growth.AcquireCostume(costume);
+    growth.EquipCostume("Costume_Happi");
+    EXPECT_EQ(looks.Costume(), "Cleaner_White_Lv2") << "three pieces of four";
+
+    growth.AcquireCostume("Costume_Ninja");
+    EXPECT_EQ(looks.Costume(), "Costume_Yukata") << "completing the collection dresses the staff at once";
+    const std::pair<const char*, const char*> cases[]{{"Costume_Yukata", "Costume_Ninja"},
+                                                      {"Costume_Ninja", "Costume_Bathrobe"},
+                                                      {"Costume_Bathrobe", "Costume_Happi"}};
+    for (const auto& [worn, expected] : cases) {
+        growth.EquipCostume(worn);
+        EXPECT_EQ(looks.Costume(), expected) << worn;
+    }
+    growth.UnequipCostume();
+    EXPECT_EQ(looks.Costume(), "Cleaner_White_Lv2");
 }
 
 TEST_F(StaffTest, PadsPaidInOneFrameHireAndTrainAWorkerOnceEach) {

@@ -43,12 +43,10 @@ constexpr float PadRetireDuration = 0.3F;
 
 void AlertThatNoRoomIsClean(HUDWaitingIndicator& indicator) {
     constexpr float ShakeDuration = 1.7F;
-    constexpr Shake Sideways{.strength = {0.1F, 0, 0}, .vibrato = 7, .randomness = 0};
+    constexpr Shake Sideways{.strength = {10, 0, 0}, .vibrato = 7, .randomness = 0};
 
     ToastMessage::Spawn("CleanRoomAlert");
-    Transform& transform = indicator.GetTransform();
-    Tweens::Kill(transform, true);
-    Tweens::ShakePosition(transform, ShakeDuration, Sideways).SetEase(Ease::Linear);
+    indicator.PlayShake(ShakeDuration, Sideways);
 }
 
 } // namespace

@@ -29,11 +29,15 @@ constexpr Vec2 TumbleDegrees{160, 320};
 constexpr Vec2 HopRise{0, 1.15F};
 constexpr Vec2 HopScatter{0.375F, 0.25F};
 constexpr float HopDuration = 0.6F;
-constexpr Vec3 CatchOffset{0, 0.3F, 0};
+/// Toward the camera, as a thing in the air.
+constexpr float FlightDepth = -0.55F;
+constexpr Vec2 CatchOffset{0, 0.3F};
 constexpr float ChaseDuration = 0.5F;
 constexpr float CatchDistance = 0.2F;
 constexpr float VanishHeight = 0.2F;
 constexpr float VanishDuration = 0.1F;
+/// From the catch until the bill goes back to the pool.
+constexpr float LingerDuration = 0.11F;
 
 struct Mint {
     std::int64_t issued = 0;
@@ -110,8 +114,9 @@ void Bill::FlyTo(Transform& target, std::function<void()> onCaught) {
 }
 
 Routine Bill::FlyBillRoutine(Ref<Transform> target, std::function<void()> onCaught) {
+    GetTransform().SetPosition(Vec3(GetTransform().Position2D(), FlightDepth));
     co_await HopRoutine();
-    const Vec3 destination = target->Position() + CatchOffset;
+    const Vec3 destination(target->Position2D() + CatchOffset, FlightDepth);
     co_await ChaseRoutine(destination);
 
     Tweens::Jump(GetTransform(), destination, VanishHeight, 1, VanishDuration);
@@ -119,7 +124,9 @@ Routine Bill::FlyBillRoutine(Ref<Transform> target, std::function<void()> onCaug
     co_await NextFrame();
     Credit(destination);
     if (onCaught) onCaught();
-    co_await WaitForSeconds(VanishDuration);
+    co_await WaitForSeconds(LingerDuration);
+    Tweens::Kill(GetTransform());
+    co_await NextFrame();
     ResourceService::Destroy(*this);
 }
 
@@ -129,7 +136,7 @@ Routine Bill::HopRoutine() {
     AudioManager::PitchTriggerPlaySfx("BillFly", Random().Pick(FlySfxs), nullptr, AudioType::SfxDefault, 0.8F);
 
     const Vec2 apex = GetTransform().Position2D() + HopRise + Vec2(Random().InsideUnitSphere()) * HopScatter;
-    co_await Tweens::Move(GetTransform(), Vec3(apex, 0), HopDuration).SetEase(Ease::OutBack);
+    co_await Tweens::Move(GetTransform(), Vec3(apex, FlightDepth), HopDuration).SetEase(Ease::OutBack);
 }
 
 Routine Bill::ChaseRoutine(Vec3 destination) {

@@ -199,7 +199,7 @@ Routine UnlockFoothold::PutRoutine(Vec3 from, std::int64_t amount) {
     const Vec2 landing = GetTransform().Position2D() + Random().InsideUnitCircle() * 0.2F;
     Tweens::Fade(picture, 1, 0.15F).From(0.0F);
     Tweens::Scale(transform, 1.2F, 0.2F);
-    Tweens::Jump(transform, Vec3(landing, 0), Random().Range(0.7F, 0.8F), 1, 0.5F).SetEase(Ease::Linear);
+    Tweens::Jump(transform, Vec3(landing, 0), Random().Range(0.7F, 0.8F), 1, 0.5F).SetEase(Ease::Flash);
     co_await NextFrame();
     co_await WaitForSeconds(0.2F);
 

@@ -1,5 +1,6 @@
 #include "game/hotel/staff/CleanerUnit.h"
 
+#include "engine/core/Log.h"
 #include "engine/path/PathFollower.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/ComponentRegistry.h"
@@ -14,6 +15,14 @@
 namespace velmora {
 
 VELMORA_COMPONENT(CleanerUnit);
+
+namespace {
+
+bool IsAmongObjectsOf(const ICleanableRoom& room, const Ref<CleanableObject>& object) {
+    return object && std::ranges::count(room.CleanableObjects(), object) > 0;
+}
+
+} // namespace
 
 void CleanerUnit::OnWake() {
     OnChangeTargetingObjectCount.Connect(*animalModel, &AnimalModel::SetIsWorking);
@@ -54,12 +63,18 @@ Routine CleanerUnit::CleanTargetRoutine() {
 }
 
 void CleanerUnit::CheckTarget(ICleanableRoom& room, bool isDirty) {
-    if (isDirty && !IsWorking()) TryTarget(room);
+    if (!isDirty || IsWorking() || !TryTarget(room)) return;
+    if (std::ranges::count(_rooms, &room, &Ref<ICleanableRoom>::Get) > 0) return;
+    // It still cleans the object, and then looks over its own rooms from the first.
+    Log::Error("[{}] {}에 해당하는 방을 찾지 못했습니다.", IdTag().Name, _targetObject->Object().Name());
+    _targetRoom = nullptr;
 }
 
 void CleanerUnit::ChooseNextTarget() {
     const std::size_t present = std::ranges::find(_rooms, _targetRoom) - _rooms.begin();
-    for (std::size_t turn = 0; turn < _rooms.size(); ++turn)
+    // An object that went with its room's old look leaves the rest of that room for later.
+    const bool isTargetGone = present < _rooms.size() && !IsAmongObjectsOf(*_rooms[present], _targetObject);
+    for (std::size_t turn = isTargetGone ? 1 : 0; turn < _rooms.size(); ++turn)
         if (TryTarget(*_rooms[(present + turn) % _rooms.size()])) return;
     _targetObject = nullptr;
     _targetRoom = nullptr;

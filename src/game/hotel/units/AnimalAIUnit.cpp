@@ -1,5 +1,6 @@
 #include "game/hotel/units/AnimalAIUnit.h"
 
+#include "engine/core/Log.h"
 #include "engine/path/PathFollower.h"
 #include "engine/tween/Tweens.h"
 #include "game/effects/AnimalModel.h"
@@ -9,6 +10,26 @@ namespace velmora {
 namespace {
 
 constexpr float ArrivalDistance = 0.1F;
+
+/// Acts when it goes out of scope: in a routine, that is also when the routine is stopped. An error is logged, as it
+/// must not leave a destructor.
+template <class Action>
+class ScopeExit {
+public:
+    explicit ScopeExit(Action action) : _action(std::move(action)) {}
+    ScopeExit(const ScopeExit&) = delete;
+    ScopeExit& operator=(const ScopeExit&) = delete;
+    ~ScopeExit() {
+        try {
+            _action();
+        } catch (...) {
+            Log::Exception(std::current_exception(), "at the end of a scope");
+        }
+    }
+
+private:
+    Action _action;
+};
 
 } // namespace
 
@@ -30,6 +51,17 @@ Routine AnimalAIUnit::MoveToTargetRoutine(Ref<Transform> target, WalkOptions opt
     const Ref<AnimalAIUnit> self = this;
     MoveToTarget(*target, std::move(options));
     co_await WaitWhile([&] { return self && self->_isWalking; });
+}
+
+Routine AnimalAIUnit::OwnedMoveToTargetRoutine(Ref<Transform> target) {
+    const Ref<AnimalAIUnit> self = this;
+    MoveToTarget(*target);
+    const RoutineHandle walk = _moveRoutine;
+    // A walk that was replaced has been stopped, so one that still runs is the unit's present walk.
+    const ScopeExit stop([self, walk] {
+        if (self && walk.IsRunning()) self->StopWalk();
+    });
+    co_await walk;
 }
 
 Routine AnimalAIUnit::WalkRoutine(Vec2 destination, WalkOptions options) {
@@ -58,6 +90,11 @@ void AnimalAIUnit::CancelMoveRoutineImmediately() {
     _moveRoutine.Stop();
     ResetWalk();
     if (onCanceled) onCanceled();
+}
+
+void AnimalAIUnit::StopWalk() {
+    _moveRoutine.Stop();
+    ResetWalk();
 }
 
 void AnimalAIUnit::ResetWalk() {

@@ -36,6 +36,9 @@ public:
     void MoveToTarget(const Transform& target, WalkOptions options = {});
     /// The same, and ends when no walk is running any more. Stopping this routine does not stop the walk.
     Routine MoveToTargetRoutine(Ref<Transform> target, WalkOptions options = {});
+    /// A walk that belongs to the component that runs this routine: it ends when the walk does, and stopping it, as
+    /// deactivating that component's object does, stops the walk where it is, calling no callback.
+    Routine OwnedMoveToTargetRoutine(Ref<Transform> target);
 
     /// Cancels any walk and hops onto a point, which need not be walkable.
     Routine JumpToTargetRoutine(Vec3 target, JumpOptions options = {});
@@ -54,6 +57,7 @@ private:
 
     Routine WalkRoutine(Vec2 destination, WalkOptions options);
     void ResetWalk();
+    void StopWalk();
 
     bool _isWalking = false;
     std::function<void()> _onMoveCanceled;

@@ -21,6 +21,7 @@ bool WaitingUnitQueue::IsWaitingUnit() const {
 void WaitingUnitQueue::EnqueueUnit(GuestUnit& guest) {
     if (IsFull()) return;
     _units.emplace_back(guest);
+    _moveRoutines.emplace_back();
     WalkEveryoneToTheirPlace();
 }
 
@@ -28,6 +29,7 @@ Ref<GuestUnit> WaitingUnitQueue::DequeueUnit() {
     if (IsEmpty()) return {};
     Ref<GuestUnit> guest = _units.front();
     _units.erase(_units.begin());
+    _moveRoutines.erase(_moveRoutines.begin());
     WalkEveryoneToTheirPlace();
     return guest;
 }
@@ -37,7 +39,10 @@ Ref<Transform> WaitingUnitQueue::TryGetPlaceHolder(int index) const {
 }
 
 void WaitingUnitQueue::WalkEveryoneToTheirPlace() {
-    for (std::size_t i = 0; i < _units.size(); ++i) _units[i]->MoveToTarget(*placeHolders[i]);
+    for (std::size_t i = 0; i < _units.size(); ++i) {
+        _moveRoutines[i].Stop();
+        _moveRoutines[i] = StartRoutine(_units[i]->OwnedMoveToTargetRoutine(placeHolders[i]));
+    }
 }
 
 } // namespace velmora

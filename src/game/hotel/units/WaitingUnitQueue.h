@@ -6,7 +6,8 @@ namespace velmora {
 
 class GuestUnit;
 
-/// A line of guests standing on fixed places; place 0 is the head.
+/// A line of guests standing on fixed places; place 0 is the head. The walks to the places are the line's own
+/// routines, so a line whose object is switched off leaves its guests standing.
 class WaitingUnitQueue final : public Component {
 public:
     bool IsEmpty() const { return _units.empty(); }
@@ -22,7 +23,7 @@ public:
     void EnqueueUnit(GuestUnit& guest);
     /// The first guest, who stays in line. Empty when nobody waits.
     Ref<GuestUnit> PickUnit() const { return IsEmpty() ? nullptr : _units.front(); }
-    /// The first guest, whom the caller sends on. Empty when nobody waits.
+    /// The first guest, whom the caller sends on. Empty when nobody waits. Its walk to the head goes on.
     Ref<GuestUnit> DequeueUnit();
 
     /// Empty when there is no such place.
@@ -34,6 +35,8 @@ private:
     std::vector<Ref<Transform>> placeHolders;
 
     std::vector<Ref<GuestUnit>> _units;
+    /// The walk of each guest to its place, by the guest's place in `_units`.
+    std::vector<RoutineHandle> _moveRoutines;
 
     BOOST_DESCRIBE_CLASS(WaitingUnitQueue, (Component), (), (), (placeHolders))
 };
