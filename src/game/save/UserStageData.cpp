@@ -1,10 +1,12 @@
 #include "game/save/UserStageData.h"
 
+#include "engine/core/Log.h"
 #include "game/foundation/ServerTime.h"
 #include "game/progression/IdleEarningsStatCalculator.h"
 #include "game/progression/StatSystem.h"
 #include "game/save/UserMainData.h"
 #include "game/tables/IdleEarningsUpgradeTable.h"
+#include "game/tables/RoomTable.h"
 #include "game/tables/StageInfoTable.h"
 
 #include <fmt/format.h>
@@ -62,6 +64,20 @@ void UserStageData::Init(UserDataRoot* root) {
     });
 }
 
+void UserStageData::MendValues() {
+    userStageLevelData.MendPrestigeCount(stageId);
+    userCurrencyData.MendNegativeAmounts(stageId);
+    for (auto& [id, room] : userGuestRoomDatas) {
+        const auto rows = RoomTable::Instance().FindAll(
+            [&, &id = id](const RoomRow& row) { return row.StageId == stageId && row.RoomId == id; });
+        if (rows.empty()) continue;
+        const int level = std::clamp(room->Level(), 0, std::ranges::max(rows, {}, &RoomRow::Level)->Level);
+        if (level == room->Level()) continue;
+        Log::Warning("The save held level {} of {} in {}: mended to {}", room->Level(), id, stageId, level);
+        room->SetLevel(level);
+    }
+}
+
 void UserStageData::SetupAfterInit() {
     SetUpFirstRoom();
     UpdateLastStageEnteredTime();
@@ -84,15 +100,37 @@ void UserStageData::UnlockStage() {
 }
 
 void UserStageData::ClearForPrestige() {
-    ForEachRecordMap([this](auto& records) {
-        for (auto entry = records.begin(); entry != records.end(); ++entry)
-            _retiredRecords.push_back(std::move(entry.value()));
-        records.clear();
-    });
-    userBillStackAmounts.clear();
-    areasUnlocked.clear();
+    UserStageData& retired = *_retired.emplace_back(Retire());
     SetRoomServiceAvailable(false);
     SetUpFirstRoom();
+    OnRetired.Emit(retired);
+}
+
+std::unique_ptr<UserStageData> UserStageData::Retire() {
+    auto retired = std::make_unique<UserStageData>();
+    retired->_successor = this;
+    retired->stageId = stageId;
+    retired->isUnlock = isUnlock;
+    retired->isNew = isNew;
+    retired->userGuestRoomDatas = std::exchange(userGuestRoomDatas, {});
+    retired->userFacilityRoomDatas = std::exchange(userFacilityRoomDatas, {});
+    retired->userRestrictedRoomDatas = std::exchange(userRestrictedRoomDatas, {});
+    retired->userUnlockFootholdDatas = std::exchange(userUnlockFootholdDatas, {});
+    retired->userStockFacilityStateDatas = std::exchange(userStockFacilityStateDatas, {});
+    retired->userUnitDatas = std::exchange(userUnitDatas, {});
+    retired->userBillStackAmounts = std::exchange(userBillStackAmounts, {});
+    retired->areasUnlocked = std::exchange(areasUnlocked, {});
+    retired->lastStageEnteredTimeTicks = lastStageEnteredTimeTicks;
+    retired->lastRoomServiceFulfilledTimeTicks = lastRoomServiceFulfilledTimeTicks;
+    retired->idleEarningsUpgraded = idleEarningsUpgraded;
+    retired->savedIdleEarnings = savedIdleEarnings;
+    retired->lastIdleEarningsCalculatedTime = lastIdleEarningsCalculatedTime;
+    retired->isRoomServiceAvailable = isRoomServiceAvailable;
+    retired->totalUnlockCount = totalUnlockCount;
+    retired->playtimeSec = playtimeSec;
+    // The records it takes along now reach the copy as their stage.
+    retired->Init(&Main());
+    return retired;
 }
 
 UserGuestRoomData& UserStageData::GetOrCreateGuestRoomData(std::string_view id, std::string_view category) {
