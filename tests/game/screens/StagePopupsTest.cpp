@@ -3,7 +3,9 @@
 #include "game/foundation/ServerTime.h"
 #include "game/foundation/Translation.h"
 #include "game/hotel/money/BillStack.h"
+#include "game/hotel/rooms/GuestRoom.h"
 #include "game/progression/RewardSystem.h"
+#include "game/progression/UnlockConditionSystem.h"
 #include "game/screens/ScreenTest.h"
 #include "game/screens/idle/IdleRewardsPopup.h"
 #include "game/screens/map/PrestigePopup.h"
@@ -153,6 +155,11 @@ TEST_F(StagePopups, WhatTheOldHotelDoesWhileTheIrisClosesStaysOutOfTheClearedOne
     ASSERT_FALSE(stacks.empty());
     for (const Ref<BillStack>& stack : stacks) stack->CreateBillAndPush(stack->GetTransform().Position(), 930, 3);
     UserStageData& seen = old->Record();
+    const auto openRooms = [&] {
+        return std::ranges::count_if(old->GetAllStageDrivenListIncludeSubclass<GuestRoom>(), &GuestRoom::IsUnlocked);
+    };
+    const auto opened = openRooms();
+    ASSERT_GT(opened, 1);
     seen.GetUnlockFootholdDataById("Foothold_1").PayToFoothold(5);
     seen.UnlockArea("Area_1");
     seen.SetRoomServiceAvailable(true);
@@ -160,6 +167,9 @@ TEST_F(StagePopups, WhatTheOldHotelDoesWhileTheIrisClosesStaysOutOfTheClearedOne
     seen.GetOrCreateGuestRoomData(Consts::DefaultRoomId, Consts::GuestRoomCategory).LevelUp();
     const std::int64_t cash = CashOf(Consts::DefaultStageId);
     seen.GetFromStage<UserCurrencyData>().Earn(CurrencyType::Cash, 7);
+    // Its rooms stay as they were until the iris has closed over them.
+    UnlockConditionSystem::UpdateUnlockCondition();
+    EXPECT_EQ(openRooms(), opened);
     WaitForTheHotel();
 
     UserStageData& saved = FirstStage();
