@@ -67,6 +67,11 @@ void UserStageData::Init(UserDataRoot* root) {
 void UserStageData::MendValues() {
     userStageLevelData.MendPrestigeCount(stageId);
     userCurrencyData.MendNegativeAmounts(stageId);
+    if (savedIdleEarnings < 0) {
+        // Received, it would take cash away.
+        Log::Warning("The save held {} idle earnings of {}: mended to 0", savedIdleEarnings, stageId);
+        savedIdleEarnings = 0;
+    }
     for (auto& [id, room] : userGuestRoomDatas) {
         const auto rows = RoomTable::Instance().FindAll(
             [&, &id = id](const RoomRow& row) { return row.StageId == stageId && row.RoomId == id; });
