@@ -8,6 +8,7 @@
 #include "game/tables/IdleEarningsUpgradeTable.h"
 #include "game/tables/RoomTable.h"
 #include "game/tables/StageInfoTable.h"
+#include "game/tables/UnitTable.h"
 
 #include <fmt/format.h>
 
@@ -25,6 +26,15 @@ std::vector<T*> ListOf(const SavedMap<std::unique_ptr<T>>& records) {
     std::vector<T*> list;
     for (const auto& [id, record] : records) list.push_back(record.get());
     return list;
+}
+
+/// The top level of the rows that a table of rooms or staff has for one of a stage's; none without rows.
+template <class Table, class Row = typename Table::Data>
+std::optional<int> TopLevel(std::string_view stageId, std::string_view id, std::string Row::*idColumn) {
+    std::optional<int> top;
+    for (const Row& row : Table::Instance())
+        if (row.StageId == stageId && row.*idColumn == id) top = std::max(top.value_or(row.Level), row.Level);
+    return top;
 }
 
 } // namespace
@@ -72,15 +82,20 @@ void UserStageData::MendValues() {
         Log::Warning("The save held {} idle earnings of {}: mended to 0", savedIdleEarnings, stageId);
         savedIdleEarnings = 0;
     }
-    for (auto& [id, room] : userGuestRoomDatas) {
-        const auto rows = RoomTable::Instance().FindAll(
-            [&, &id = id](const RoomRow& row) { return row.StageId == stageId && row.RoomId == id; });
-        if (rows.empty()) continue;
-        const int level = std::clamp(room->Level(), 0, std::ranges::max(rows, {}, &RoomRow::Level)->Level);
-        if (level == room->Level()) continue;
-        Log::Warning("The save held level {} of {} in {}: mended to {}", room->Level(), id, stageId, level);
-        room->SetLevel(level);
-    }
+    for (auto& [id, room] : userGuestRoomDatas)
+        if (const auto top = TopLevel<RoomTable>(stageId, id, &RoomRow::RoomId))
+            MendLevel(*room, id, std::clamp(room->Level(), 0, *top));
+    // A level below 0 is a member of staff not yet hired.
+    for (auto& [id, unit] : userUnitDatas)
+        if (const auto top = TopLevel<UnitTable>(stageId, id, &UnitRow::UnitId))
+            MendLevel(*unit, id, std::min(unit->Level(), *top));
+}
+
+template <class Record>
+void UserStageData::MendLevel(Record& record, std::string_view id, int level) const {
+    if (level == record.Level()) return;
+    Log::Warning("The save held level {} of {} in {}: mended to {}", record.Level(), id, stageId, level);
+    record.SetLevel(level);
 }
 
 void UserStageData::SetupAfterInit() {

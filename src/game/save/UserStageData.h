@@ -120,6 +120,8 @@ private:
     void ForEachRecordMap(Visitor visit);
 
     void SetUpFirstRoom();
+    template <class Record>
+    void MendLevel(Record& record, std::string_view id, int level) const;
 
     /// The stage that is saved: this one, or the one that a retired copy came out of.
     UserStageData& Kept() { return _successor ? *_successor : *this; }
