@@ -1,6 +1,7 @@
 #include "playtest/Playtest.h"
 
 #include "engine/path/PathFollower.h"
+#include "game/flow/GameManager.h"
 #include "game/foundation/Consts.h"
 #include "game/hotel/facilities/FacilityRoom.h"
 #include "game/hotel/money/Bill.h"
@@ -9,6 +10,7 @@
 #include "game/save/UserData.h"
 #include "game/stage/Stage.h"
 #include "game/tables/FootholdTable.h"
+#include "game/tables/PrestigeTable.h"
 #include "game/tutorial/TutorialManager.h"
 #include "game/widgets/Joystick.h"
 #include "playtest/Hotel.h"
@@ -47,6 +49,47 @@ protected:
         for (const auto& room : Hotel::Open<FacilityRoom>())
             takings[room->IdTag().Name] = room->Object().GetComponentInChildren<BillStack>()->TotalAmount();
         return takings;
+    }
+
+    /// The first hotel finished and the second open, with the level that the prestige needs.
+    void StartReadyForPrestige() {
+        StartGame();
+        UserStageData& hotel = UserData::Main().CurrentStage();
+        for (const FootholdRow* pad : FootholdTable::Instance().GetDatasByStageId(hotel.StageId()))
+            hotel.GetUnlockFootholdDataById(pad->FootholdId).PayToFoothold(pad->Price);
+        UserData::Main().UnlockStage(std::string(Consts::SecondStageId));
+        auto& level = hotel.GetFromStage<UserStageLevelData>();
+        const int required = PrestigeTable::Instance().GetDataByStageIdAndLevel(hotel.StageId(), 0)->RequiredLevel;
+        while (level.Level() < required) level.AddExp(10);
+        if (!idler.PlayUntilInHotel()) throw std::runtime_error("The hotel did not open");
+        TutorialManager::Instance()->ForceCompleteAllTutorials();
+    }
+
+    /// The audit of a run through the prestige of a finished first hotel. `whileTheIrisCloses` runs once the prestige
+    /// has emptied the hotel and the old scene is still showing it.
+    std::vector<std::string> AuditThroughAPrestige(const std::function<void()>& whileTheIrisCloses) {
+        CashAudit audit;
+        std::vector<std::string> faults;
+        int frames = 0;
+        const auto play = [&](double seconds) {
+            for (int end = frames + static_cast<int>(seconds * 60); frames < end; ++frames) {
+                Step();
+                audit.NotePopups();
+                if (frames % 60 == 0)
+                    if (auto fault = audit.Look()) faults.push_back(*fault);
+            }
+        };
+        play(5);
+        auto& level = UserData::GetFromStage<UserStageLevelData>();
+        EXPECT_TRUE(level.PrestigeAvailable());
+        level.SetPrestigeLevelUp();
+        GameManager::Instance()->LoadStage(Consts::DefaultStageId);
+        play(0.1);
+        whileTheIrisCloses();
+        play(10);
+        EXPECT_EQ(Hotel::PrestigeCount(Consts::DefaultStageId), 1);
+        EXPECT_TRUE(Hotel::IsReady());
+        return faults;
     }
 
     Playtest idler{{.manner = Player::Manner::StandingStill}};
@@ -137,6 +180,25 @@ TEST_F(PlaytestTest, TheAuditNoticesCashThatComesFromNowhere) {
     EXPECT_EQ(audit.Look(), std::nullopt);
     UserData::GetCurrencyProvider(CurrencyType::Cash).Earn(1);
     EXPECT_NE(audit.Look(), std::nullopt);
+}
+
+TEST_F(PlaytestTest, TheAuditFollowsAHotelThroughItsPrestige) {
+    StartReadyForPrestige();
+    // What the old scene pushes in its last moments is no longer the player's.
+    const auto faults = AuditThroughAPrestige([] {
+        for (const Ref<BillStack>& stack : Stage::Instance()->GetAllStageDrivenList<BillStack>())
+            stack->CreateBillAndPush(stack->GetTransform().Position(), 930, 3);
+    });
+    EXPECT_THAT(faults, testing::IsEmpty());
+}
+
+TEST_F(PlaytestTest, TheAuditNoticesAHotelThatComesBackFromItsPrestigeWithCash) {
+    StartReadyForPrestige();
+    const auto faults = AuditThroughAPrestige([] {
+        const Ref<BillStack> counter = Stage::Instance()->GetAllStageDrivenList<BillStack>().front();
+        UserData::Main().CurrentStage().SetBillStackAmount(counter->IdTag().Name, 930);
+    });
+    EXPECT_THAT(faults, testing::ElementsAre(testing::HasSubstr("+930 out of nowhere")));
 }
 
 } // namespace

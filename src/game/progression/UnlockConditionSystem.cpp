@@ -126,8 +126,8 @@ bool IsRegistered(const UnlockCondition& condition) {
 void UpdateUnlockCondition() {
     const State& state = PerRun<State>();
 
-    // The old scene runs on for a moment after a stage switch or an import. Judged by another hotel's records, its
-    // conditions would open and upgrade rooms that were never paid for.
+    // The old scene runs on for a moment after a stage switch, a prestige or an import. Judged by another hotel's
+    // records, its conditions would open and upgrade rooms that were never paid for, or close those that were.
     if (state.visit && state.visit->stage != &UserData::Main().CurrentStage()) return;
 
     // A copy, because what a change opens may register conditions of its own.
@@ -141,6 +141,8 @@ void UpdateUnlockCondition() {
 void InitOnStageEnter(UserStageData& stage) {
     StageVisit& visit = PerRun<State>().visit.emplace();
     visit.stage = stage;
+    // After a prestige the old scene shows the retired copy, and the cleared hotel no longer judges its conditions.
+    stage.OnRetired.Connect(visit, [&visit](UserStageData& retired) { visit.stage = retired; });
 
     const auto refreshOn = [&](auto& signal) {
         signal.Connect(visit, [](const auto&...) { UpdateUnlockCondition(); });

@@ -22,7 +22,7 @@ void RemoveUnlockConditionObject(const UnlockCondition& condition);
 /// Whether a registered condition has the same type, id and stage.
 bool IsRegistered(const UnlockCondition& condition);
 
-/// The refresh. It does nothing while the scene is still that of a stage which the save has left.
+/// The refresh. It does nothing while the scene is still that of a stage which the save has left or cleared.
 void UpdateUnlockCondition();
 
 /// From now on a refresh follows level-ups, unlocked pads, new avatars, tutorials, free claims, fish tokens and

@@ -1,6 +1,7 @@
 #include "game/save/UserCurrencyData.h"
 
 #include "engine/core/Format.h"
+#include "engine/core/Log.h"
 #include "game/save/UserMainData.h"
 
 namespace velmora {
@@ -28,11 +29,23 @@ CurrencyProvider UserCurrencyData::GetCurrencyProvider(CurrencyType type) {
 }
 
 void UserCurrencyData::Change(CurrencyType type, std::int64_t delta) {
-    const std::int64_t amount = _entity.Currencies[type] += delta;
-    OnChangeCurrency.Emit(type, amount, delta);
+    std::int64_t& stored = _entity.Currencies[type];
+    const std::int64_t before = stored;
+    // An amount stops at the end of its range rather than wrap around to the other end.
+    if (__builtin_add_overflow(before, delta, &stored))
+        stored = delta > 0 ? std::numeric_limits<std::int64_t>::max() : std::numeric_limits<std::int64_t>::min();
+    OnChangeCurrency.Emit(type, stored, stored - before);
 
     // Cash changes in nearly every frame, so it waits for the next write.
     if (type != CurrencyType::Cash) MarkDirty();
+}
+
+void UserCurrencyData::MendNegativeAmounts(std::string_view owner) {
+    for (auto entry = _entity.Currencies.begin(); entry != _entity.Currencies.end(); ++entry) {
+        if (entry->second >= 0) continue;
+        Log::Warning("The save held {} {} of {}: mended to 0", entry->second, FormatValue(entry->first), owner);
+        entry.value() = 0;
+    }
 }
 
 RewardResult UserCurrencyData::ResultOf(CurrencyType type, std::int64_t amount) const {

@@ -32,6 +32,9 @@ public:
     /// The currency, its amount now and the signed change.
     Signal<CurrencyType, std::int64_t, std::int64_t> OnChangeCurrency;
 
+    /// A balance below zero, which only a damaged save holds, becomes 0. For the save reader.
+    void MendNegativeAmounts(std::string_view owner);
+
 private:
     void Change(CurrencyType type, std::int64_t delta);
     RewardResult ResultOf(CurrencyType type, std::int64_t amount) const;

@@ -193,6 +193,7 @@ void OverwriteUserDataFromByteArray(std::string_view bytes) {
 
 std::unique_ptr<UserMainData> GetUserDataFromBytes(std::string_view bytes) {
     std::unique_ptr<UserMainData> tree = Decrypt(bytes);
+    tree->MendValues();
     tree->Init(nullptr);
     return tree;
 }

@@ -75,7 +75,8 @@ std::optional<std::string> ExportUserDataToByteArray(const UserMainData& mainDat
 /// or cannot be written.
 void OverwriteUserDataFromByteArray(std::string_view bytes);
 
-/// An initialised tree that is not the current one. Throws for bad bytes.
+/// An initialised tree that is not the current one, with what a damaged save holds mended where a mend fits
+/// (`UserMainData::MendValues`). Throws for bad bytes, and where no mend fits.
 std::unique_ptr<UserMainData> GetUserDataFromBytes(std::string_view bytes);
 
 UserDataSummary GetUserDataSummary();

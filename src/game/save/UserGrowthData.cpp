@@ -1,5 +1,6 @@
 #include "game/save/UserGrowthData.h"
 
+#include "engine/core/Log.h"
 #include "game/tables/AbilityUpgradeTable.h"
 #include "game/tables/CostumeCollectionTable.h"
 #include "game/tables/CostumeTable.h"
@@ -23,7 +24,26 @@ const std::string& CollectionOf(std::string_view costumeId) {
     return CostumeTable::Instance().GetDataByCostumeId(costumeId).CostumeCollection;
 }
 
+bool IsKnownSkin(std::string_view id) {
+    return SkinTable::Instance().FindFirst([&](const SkinRow& row) { return row.Id == id; }) != nullptr;
+}
+
+bool IsKnownCostume(std::string_view id) {
+    return CostumeTable::Instance().FindFirst([&](const CostumeRow& row) { return row.CostumeId == id; }) != nullptr;
+}
+
+void MendWorn(std::string& worn, const char* fallback, bool (*isKnown)(std::string_view)) {
+    if (isKnown(worn)) return;
+    Log::Warning("The save wears \"{}\", which the tables lack: mended to \"{}\"", worn, fallback);
+    worn = fallback;
+}
+
 } // namespace
+
+void UserGrowthData::MendUnknownItems() {
+    MendWorn(_entity.EquippingSkinId, Consts::DefaultSkinId, IsKnownSkin);
+    MendWorn(_entity.EquippingCostumeId, Consts::DefaultCostumeId, IsKnownCostume);
+}
 
 void UserGrowthData::Init(UserDataRoot* root) {
     UserRecord::Init(root);

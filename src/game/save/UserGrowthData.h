@@ -90,6 +90,10 @@ public:
     Signal<> OnSkinIsNewStateChanged;
     Signal<> OnCostumeIsNewStateChanged;
 
+    /// A worn skin or costume that the tables lack gives way to the default. For the save reader, before `Init`, which
+    /// refuses an owned one.
+    void MendUnknownItems();
+
 private:
     void SetIsNew(AvatarInfo& item, bool isNew, const Signal<>& onChanged);
     void WearSkin(const std::string& id);

@@ -1,7 +1,12 @@
 #include "game/save/UserMainData.h"
 
+#include "engine/core/Log.h"
 #include "game/foundation/GlobalEvents.h"
 #include "game/save/UserData.h"
+#include "game/save/UserDataConverter.h"
+#include "game/tables/StageInfoTable.h"
+
+#include <fmt/format.h>
 
 namespace velmora {
 
@@ -12,6 +17,33 @@ void UserMainData::Init(UserDataRoot* root) {
         stage->SetId(id);
         stage->Init(this);
     }
+}
+
+void UserMainData::MendValues() {
+    userCurrencyData.MendNegativeAmounts("the player");
+    userGrowthData.MendUnknownItems();
+    for (const auto& [id, stage] : stageDataById) {
+        stage->SetId(id);
+        stage->MendValues();
+    }
+    MendCurrentStage();
+}
+
+void UserMainData::MendCurrentStage() {
+    const auto& stages = StageInfoTable::Instance().GetDatas();
+    if (std::ranges::count(stages, currentStageId, &StageInfoRow::Id) > 0) return;
+
+    // The first hotel is unlocked as soon as its record is made.
+    const auto isOpen = [&](const StageInfoRow& row) {
+        const auto found = stageDataById.find(row.Id);
+        return found == stageDataById.end() ? row.Id == Consts::DefaultStageId : found->second->IsUnlock();
+    };
+    const auto open = std::ranges::find_if(stages.rbegin(), stages.rend(), isOpen);
+    if (open == stages.rend())
+        throw SaveFormatError(
+            fmt::format("the current hotel \"{}\" is unknown, and no known one is open", currentStageId));
+    Log::Warning("The save is in the unknown hotel \"{}\": mended to \"{}\"", currentStageId, open->Id);
+    currentStageId = open->Id;
 }
 
 void UserMainData::EnterStage(std::string_view stageId) {

@@ -15,6 +15,10 @@ class UserMainData : public UserDataRoot {
 public:
     void Init(UserDataRoot* root) override;
 
+    /// Brings what only a damaged save holds back to what the game can run, with a warning for each mend. Throws
+    /// `SaveFormatError` where no mend fits. For a tree that has just been read, before `Init`.
+    void MendValues();
+
     bool IsDirty() const { return _isDirty; }
     void SetDirty(bool isDirty) override { _isDirty = isDirty; }
 
@@ -52,6 +56,7 @@ private:
     }
 
     UserStageData& CreateStage(std::string_view stageId);
+    void MendCurrentStage();
 
     UserProfileData userProfileData;
     UserSettingData userSettingData;

@@ -1,11 +1,14 @@
 #include "game/save/UserStageData.h"
 
+#include "engine/core/Log.h"
 #include "game/foundation/ServerTime.h"
 #include "game/progression/IdleEarningsStatCalculator.h"
 #include "game/progression/StatSystem.h"
 #include "game/save/UserMainData.h"
 #include "game/tables/IdleEarningsUpgradeTable.h"
+#include "game/tables/RoomTable.h"
 #include "game/tables/StageInfoTable.h"
+#include "game/tables/UnitTable.h"
 
 #include <fmt/format.h>
 
@@ -23,6 +26,15 @@ std::vector<T*> ListOf(const SavedMap<std::unique_ptr<T>>& records) {
     std::vector<T*> list;
     for (const auto& [id, record] : records) list.push_back(record.get());
     return list;
+}
+
+/// The top level of the rows that a table of rooms or staff has for one of a stage's; none without rows.
+template <class Table, class Row = typename Table::Data>
+std::optional<int> TopLevel(std::string_view stageId, std::string_view id, std::string Row::*idColumn) {
+    std::optional<int> top;
+    for (const Row& row : Table::Instance())
+        if (row.StageId == stageId && row.*idColumn == id) top = std::max(top.value_or(row.Level), row.Level);
+    return top;
 }
 
 } // namespace
@@ -62,6 +74,30 @@ void UserStageData::Init(UserDataRoot* root) {
     });
 }
 
+void UserStageData::MendValues() {
+    userStageLevelData.MendPrestigeCount(stageId);
+    userCurrencyData.MendNegativeAmounts(stageId);
+    if (savedIdleEarnings < 0) {
+        // Received, it would take cash away.
+        Log::Warning("The save held {} idle earnings of {}: mended to 0", savedIdleEarnings, stageId);
+        savedIdleEarnings = 0;
+    }
+    for (auto& [id, room] : userGuestRoomDatas)
+        if (const auto top = TopLevel<RoomTable>(stageId, id, &RoomRow::RoomId))
+            MendLevel(*room, id, std::clamp(room->Level(), 0, *top));
+    // A level below 0 is a member of staff not yet hired.
+    for (auto& [id, unit] : userUnitDatas)
+        if (const auto top = TopLevel<UnitTable>(stageId, id, &UnitRow::UnitId))
+            MendLevel(*unit, id, std::min(unit->Level(), *top));
+}
+
+template <class Record>
+void UserStageData::MendLevel(Record& record, std::string_view id, int level) const {
+    if (level == record.Level()) return;
+    Log::Warning("The save held level {} of {} in {}: mended to {}", record.Level(), id, stageId, level);
+    record.SetLevel(level);
+}
+
 void UserStageData::SetupAfterInit() {
     SetUpFirstRoom();
     UpdateLastStageEnteredTime();
@@ -84,15 +120,37 @@ void UserStageData::UnlockStage() {
 }
 
 void UserStageData::ClearForPrestige() {
-    ForEachRecordMap([this](auto& records) {
-        for (auto entry = records.begin(); entry != records.end(); ++entry)
-            _retiredRecords.push_back(std::move(entry.value()));
-        records.clear();
-    });
-    userBillStackAmounts.clear();
-    areasUnlocked.clear();
+    UserStageData& retired = *_retired.emplace_back(Retire());
     SetRoomServiceAvailable(false);
     SetUpFirstRoom();
+    OnRetired.Emit(retired);
+}
+
+std::unique_ptr<UserStageData> UserStageData::Retire() {
+    auto retired = std::make_unique<UserStageData>();
+    retired->_successor = this;
+    retired->stageId = stageId;
+    retired->isUnlock = isUnlock;
+    retired->isNew = isNew;
+    retired->userGuestRoomDatas = std::exchange(userGuestRoomDatas, {});
+    retired->userFacilityRoomDatas = std::exchange(userFacilityRoomDatas, {});
+    retired->userRestrictedRoomDatas = std::exchange(userRestrictedRoomDatas, {});
+    retired->userUnlockFootholdDatas = std::exchange(userUnlockFootholdDatas, {});
+    retired->userStockFacilityStateDatas = std::exchange(userStockFacilityStateDatas, {});
+    retired->userUnitDatas = std::exchange(userUnitDatas, {});
+    retired->userBillStackAmounts = std::exchange(userBillStackAmounts, {});
+    retired->areasUnlocked = std::exchange(areasUnlocked, {});
+    retired->lastStageEnteredTimeTicks = lastStageEnteredTimeTicks;
+    retired->lastRoomServiceFulfilledTimeTicks = lastRoomServiceFulfilledTimeTicks;
+    retired->idleEarningsUpgraded = idleEarningsUpgraded;
+    retired->savedIdleEarnings = savedIdleEarnings;
+    retired->lastIdleEarningsCalculatedTime = lastIdleEarningsCalculatedTime;
+    retired->isRoomServiceAvailable = isRoomServiceAvailable;
+    retired->totalUnlockCount = totalUnlockCount;
+    retired->playtimeSec = playtimeSec;
+    // The records it takes along now reach the copy as their stage.
+    retired->Init(&Main());
+    return retired;
 }
 
 UserGuestRoomData& UserStageData::GetOrCreateGuestRoomData(std::string_view id, std::string_view category) {

@@ -14,16 +14,22 @@ class UserStageData : public UserDataRoot {
 public:
     void Init(UserDataRoot* root) override;
 
+    /// Brings what only a damaged save holds into the ranges of the tables, with a warning for each. For the save
+    /// reader, before `Init`.
+    void MendValues();
+
     /// Opens the first room of a stage that has just been created.
     void SetupAfterInit();
 
     /// A stage keeps no mark of its own: this is the main record's.
     void SetDirty(bool isDirty) override;
 
-    /// The stage's `UserStageLevelData` or its `UserCurrencyData`.
+    /// The stage's `UserStageLevelData` or its `UserCurrencyData`. A retired copy gives the stage's own, since a
+    /// prestige keeps them.
     template <class T>
     T& GetFromStage() {
-        return std::get<T&>(std::tie(userStageLevelData, userCurrencyData));
+        UserStageData& kept = Kept();
+        return std::get<T&>(std::tie(kept.userStageLevelData, kept.userCurrencyData));
     }
 
     const std::string& StageId() const { return stageId; }
@@ -35,8 +41,13 @@ public:
     bool IsNew() const { return isNew; }
     void SetIsNew(bool value) { isNew = value; }
 
-    /// Takes the hotel back to its first room. Cash, experience and idle earnings stay.
+    /// Takes the hotel back to its first room. Cash, experience and idle earnings stay. What it takes out goes to a
+    /// retired copy, which is announced by `OnRetired` and is never saved.
     void ClearForPrestige();
+
+    /// The scene that is still showing the hotel as it was before a prestige moves over to the retired copy, so that
+    /// nothing it does in its last frames lands in the cleared hotel.
+    Signal<UserStageData&> OnRetired;
 
     UserGuestRoomData& GetOrCreateGuestRoomData(std::string_view id, std::string_view category);
     UserFacilityRoomData& GetOrCreateFacilityRoomData(std::string_view id, std::string_view category);
@@ -79,7 +90,7 @@ public:
     std::int64_t LastStageEnteredTimeTicks() const { return lastStageEnteredTimeTicks; }
     void UpdateLastStageEnteredTime();
     double PlaytimeSec() const { return playtimeSec; }
-    void AddPlaytimeSec(float delta) { playtimeSec += delta; }
+    void AddPlaytimeSec(float delta) { Kept().playtimeSec += delta; }
     std::int64_t TotalUnlockCount() const { return totalUnlockCount; }
     void AddTotalUnlockCount(int unlockCount) { totalUnlockCount += unlockCount; }
 
@@ -109,6 +120,12 @@ private:
     void ForEachRecordMap(Visitor visit);
 
     void SetUpFirstRoom();
+    template <class Record>
+    void MendLevel(Record& record, std::string_view id, int level) const;
+
+    /// The stage that is saved: this one, or the one that a retired copy came out of.
+    UserStageData& Kept() { return _successor ? *_successor : *this; }
+    std::unique_ptr<UserStageData> Retire();
 
     std::string stageId;
     bool isUnlock = false;
@@ -132,8 +149,10 @@ private:
     std::int64_t totalUnlockCount = 0;
     double playtimeSec = 0;
 
-    /// What a prestige took out of the save. The scene goes on using these until it has been reloaded.
-    std::vector<std::unique_ptr<UserRecord>> _retiredRecords;
+    /// What each prestige took out of the save. No record is freed during a run.
+    std::vector<std::unique_ptr<UserStageData>> _retired;
+    /// Set on a retired copy only.
+    UserStageData* _successor = nullptr;
 
     BOOST_DESCRIBE_CLASS(UserStageData, (), (), (),
                          (stageId, isUnlock, isNew, userStageLevelData, userCurrencyData, userGuestRoomDatas,

@@ -1,5 +1,6 @@
 #include "game/save/UserStageLevelData.h"
 
+#include "engine/core/Log.h"
 #include "game/foundation/CommonUtils.h"
 #include "game/save/UserMainData.h"
 #include "game/tables/PrestigeTable.h"
@@ -85,6 +86,17 @@ bool UserStageLevelData::PrestigeAvailable() const {
 
     const bool isLastStage = StageInfoTable::Instance().GetDatas().back().Id == stageId;
     return isLastStage || Main().IsStageUnlock(StringUtils::GetNextStageId(stageId));
+}
+
+void UserStageLevelData::MendPrestigeCount(std::string_view stageId) {
+    int top = -1;
+    for (const PrestigeRow& row : PrestigeTable::Instance())
+        if (row.StageId == stageId) top = std::max(top, row.PrestigeLevel);
+    if (top < 0) return;
+    const int count = std::clamp(PrestigeCount(), 0, std::min(top, Consts::MaxPrestigeCount));
+    if (count == PrestigeCount()) return;
+    Log::Warning("The save held prestige {} of {}: mended to {}", PrestigeCount(), stageId, count);
+    _entity.PrestigeCount = count;
 }
 
 int UserStageLevelData::SetPrestigeLevelUp() {

@@ -47,6 +47,9 @@ public:
     /// The other way round: the level that the player sees, for one counted since the last prestige.
     int ConvertLevelToPrestigeAppliedLevel(int level) const { return level + LevelsBeforeThisPrestige(); }
 
+    /// A prestige count outside the stage's prestige rows is brought to the nearest one. For the save reader.
+    void MendPrestigeCount(std::string_view stageId);
+
     /// True while the level-up is being presented. Not saved.
     bool IsInLevelUpProgress = false;
 

@@ -22,6 +22,8 @@ void Stage::OnWake() {
     SingletonComponent::OnWake();
     _record = UserData::Main().CurrentStage();
     _stageId = _record->StageId();
+    // The scene goes on for a moment after a prestige, showing the hotel as it was: it keeps the records it has.
+    _record->OnRetired.Connect(*this, [this](UserStageData& retired) { _record = retired; });
 
     BindObjects();
     UnlockConditionSystem::InitOnStageEnter(*_record);

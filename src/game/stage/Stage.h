@@ -18,7 +18,7 @@ class VipUnit;
 class Stage : public SingletonComponent<Stage> {
 public:
     const std::string& StageId() const { return _stageId; }
-    /// The save record that the stage was bound to when it woke.
+    /// The save record that the stage was bound to when it woke; after a prestige, the retired copy of it.
     UserStageData& Record() const { return *_record; }
     /// False until the start routine has ended.
     bool IsInitCompleted() const { return _isInitCompleted; }

@@ -2,12 +2,16 @@
 #include "game/foundation/CommonUtils.h"
 #include "game/foundation/ServerTime.h"
 #include "game/foundation/Translation.h"
+#include "game/hotel/money/BillStack.h"
+#include "game/hotel/rooms/GuestRoom.h"
 #include "game/progression/RewardSystem.h"
+#include "game/progression/UnlockConditionSystem.h"
 #include "game/screens/ScreenTest.h"
 #include "game/screens/idle/IdleRewardsPopup.h"
 #include "game/screens/map/PrestigePopup.h"
 #include "game/screens/map/StageInfoPopup.h"
 #include "game/screens/map/StageWorldMapPopup.h"
+#include "game/stage/Stage.h"
 #include "game/tables/AdsTable.h"
 #include "game/tables/IdleEarningsUpgradeTable.h"
 #include "game/tables/PrestigeTable.h"
@@ -136,6 +140,49 @@ TEST_F(StagePopups, APrestigeFromTheMapPaysOnceAndReloadsTheHotel) {
     EXPECT_EQ(Owned(FishToken), tokens + tokenReward);
     EXPECT_FALSE(FirstStage().GetFromStage<UserStageLevelData>().PrestigeAvailable());
     ExpectSettled();
+}
+
+TEST_F(StagePopups, WhatTheOldHotelDoesWhileTheIrisClosesStaysOutOfTheClearedOne) {
+    OpenCardOf(Consts::DefaultStageId);
+    TapOn("StageInfoPopup/Prestige");
+    ASSERT_TRUE(RunUntil([&] { return IsOpen<PrestigePopup>(); }));
+    TapOn("PrestigePopup/Confirm");
+    ASSERT_TRUE(RunUntil([&] { return static_cast<bool>(FindShown("LoadingPanel")); }));
+
+    // As its counter, its pads, its corridors, its racks and its staff would, in the last frames of the old scene.
+    const Ref<Stage> old = Stage::Instance();
+    const auto stacks = old->GetAllStageDrivenList<BillStack>();
+    ASSERT_FALSE(stacks.empty());
+    for (const Ref<BillStack>& stack : stacks) stack->CreateBillAndPush(stack->GetTransform().Position(), 930, 3);
+    UserStageData& seen = old->Record();
+    const auto openRooms = [&] {
+        return std::ranges::count_if(old->GetAllStageDrivenListIncludeSubclass<GuestRoom>(), &GuestRoom::IsUnlocked);
+    };
+    const auto opened = openRooms();
+    ASSERT_GT(opened, 1);
+    seen.GetUnlockFootholdDataById("Foothold_1").PayToFoothold(5);
+    seen.UnlockArea("Area_1");
+    seen.SetRoomServiceAvailable(true);
+    seen.GetOrCreateUnitData("Cleaner_0", "Cleaner").LevelUp();
+    seen.GetOrCreateGuestRoomData(Consts::DefaultRoomId, Consts::GuestRoomCategory).LevelUp();
+    const std::int64_t cash = CashOf(Consts::DefaultStageId);
+    seen.GetFromStage<UserCurrencyData>().Earn(CurrencyType::Cash, 7);
+    // Its rooms stay as they were until the iris has closed over them.
+    UnlockConditionSystem::UpdateUnlockCondition();
+    EXPECT_EQ(openRooms(), opened);
+    WaitForTheHotel();
+
+    UserStageData& saved = FirstStage();
+    for (const Ref<BillStack>& stack : Stage::Instance()->GetAllStageDrivenList<BillStack>()) {
+        EXPECT_EQ(stack->TotalAmount(), 0) << stack->IdTag().Name;
+        EXPECT_EQ(saved.GetBillStackAmountById(stack->IdTag().Name), 0) << stack->IdTag().Name;
+    }
+    for (const auto* pad : saved.GetUnlockFootholdDataList()) EXPECT_EQ(pad->AmountPaid(), 0) << pad->Id();
+    EXPECT_FALSE(saved.IsAreaUnlocked("Area_1") || saved.IsRoomServiceAvailable());
+    EXPECT_EQ(saved.GetUnlockedUnitCount("Cleaner"), 0);
+    EXPECT_EQ(saved.TryGetGuestRoomData(Consts::DefaultRoomId)->Level(), 1);
+    // A prestige keeps the cash, and what the old hotel earned in its last moments.
+    EXPECT_EQ(CashOf(Consts::DefaultStageId), cash + 7);
 }
 
 TEST_F(StagePopups, AnIdleEarningsUpgradeIsPaidOnceOnADoubleTapAndTheNextOneTakesItsPlace) {

@@ -8,21 +8,40 @@
 namespace velmora {
 namespace {
 
-/// All the cash that there is, less all that guests have brought.
-std::int64_t Surplus(const Stage& stage) {
-    std::int64_t total = Hotel::Cash() - Bill::TotalIssued();
+/// What lies in the hotel and has been paid into its pads.
+std::int64_t Held(const Stage& stage) {
+    std::int64_t total = 0;
     for (const auto* pad : stage.Record().GetUnlockFootholdDataList()) total += pad->AmountPaid();
     for (const Ref<Bill>& bill : stage.Object().GetComponentsInChildren<Bill>()) total += bill->GetBillData().Amount;
     return total;
+}
+
+/// All the cash that there is, less all that guests have brought.
+std::int64_t Surplus(const Stage& stage) {
+    return Hotel::Cash() - Bill::TotalIssued() + Held(stage);
 }
 
 } // namespace
 
 void CashAudit::NotePopups() {
     if (PopupManager::IsAnyOpenPopup()) _mayHaveBeenRewarded = true;
+    const Ref<Stage> stage = Stage::Instance();
+    if (stage && stage != _wokenStage) NoteWake(*stage);
+}
+
+void CashAudit::NoteWake(Stage& stage) {
+    // Nothing in the new scene has moved yet, so all that it holds came from the save.
+    const bool isPrestige = stage.StageId() == _wokenStageId && stage.Record().PrestigeCount() > _wokenPrestigeCount;
+    if (const std::int64_t held = Held(stage); isPrestige && held != 0)
+        _wakeFault =
+            fmt::format("Cash is not conserved: {:+} out of nowhere in {} after its prestige", held, stage.StageId());
+    _wokenStage = stage;
+    _wokenStageId = stage.StageId();
+    _wokenPrestigeCount = stage.Record().PrestigeCount();
 }
 
 std::optional<std::string> CashAudit::Look() {
+    if (auto fault = std::exchange(_wakeFault, std::nullopt)) return fault;
     const Ref<Stage> last = std::exchange(_stage, Hotel::IsReady() ? Stage::Instance() : nullptr);
     if (!_stage) return {};
 

@@ -10,19 +10,27 @@ namespace velmora {
 class Stage;
 
 /// Checks that cash is conserved: what was charged and tipped equals what is held, paid, on stacks, on the floor or in
-/// flight. Only a reward adds to that, and every reward of cash comes with a popup.
+/// flight. Only a reward adds to that, and every reward of cash comes with a popup. A prestige takes what was paid and
+/// what lay in the hotel, and the hotel it reloads starts with nothing paid and nothing lying.
 class CashAudit {
 public:
-    /// After every frame.
+    /// After every frame: notes the popups, and looks into a hotel in the frame that it wakes.
     void NotePopups();
 
     /// Tells what has gone wrong since the last call, if anything has.
     std::optional<std::string> Look();
 
 private:
+    void NoteWake(Stage& stage);
+
     Ref<Stage> _stage;
     std::int64_t _surplus = 0;
     bool _mayHaveBeenRewarded = false;
+
+    Ref<Stage> _wokenStage;
+    std::string _wokenStageId;
+    int _wokenPrestigeCount = 0;
+    std::optional<std::string> _wakeFault;
 };
 
 } // namespace velmora

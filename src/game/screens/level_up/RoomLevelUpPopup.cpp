@@ -84,8 +84,8 @@ void RoomLevelUpPopup::OnClickRoomCard(GuestRoomDesignType design) {
 }
 
 void RoomLevelUpPopup::SelectRoomDesign(GuestRoomDesignType design) {
-    UserGuestRoomData& record =
-        UserData::Main().CurrentStage().GetOrCreateGuestRoomData(_targetRoom->IdTag().Name, Consts::GuestRoomCategory);
+    // The room's own record: the save may have moved on to another hotel, or cleared this one for a prestige.
+    UserGuestRoomData& record = _targetRoom->UserRoomData();
     record.SetRoomDesignType(design);
     _targetRoom->ChangeCurrentRoomLayer(_targetLevel, design);
 
