@@ -39,11 +39,11 @@ double Percentile(std::vector<float>& values, double share) {
 
 std::string PlaytestReport::ToJson() const {
     return fmt::format(
-        R"({{"reached": {}, "game_seconds": {:.1f}, "wall_seconds": {:.1f}, "errors": {}, )"
+        R"({{"reached": {}, "finished": {}, "game_seconds": {:.1f}, "wall_seconds": {:.1f}, "errors": {}, )"
         R"("offline_errors": {}, "stuck": {}, "pranks": {}, "longest_gap_seconds": {:.1f}, "frame_ms_median": {:.3f}, )"
         R"("frame_ms_p99": {:.3f}}})",
-        isReached, gameSeconds, wallSeconds, errors, offlineErrors, stuck, pranks, longestGapSeconds, frameMsMedian,
-        frameMsP99);
+        isReached, isFinished, gameSeconds, wallSeconds, errors, offlineErrors, stuck, pranks, longestGapSeconds,
+        frameMsMedian, frameMsP99);
 }
 
 Playtest::Playtest(PlaytestOptions options)
@@ -155,6 +155,7 @@ void Playtest::TakePicture(std::string_view name) {
 PlaytestReport Playtest::Finish(bool isReached) {
     TakePicture("last");
     return {.isReached = isReached,
+            .isFinished = Goal(std::string(Goal::End)).IsReached(),
             .gameSeconds = Time::UnscaledNow(),
             .wallSeconds = SecondsSince(_start),
             .errors = _errors,

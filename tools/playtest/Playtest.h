@@ -30,6 +30,8 @@ struct PlaytestOptions {
 
 struct PlaytestReport {
     bool isReached = false;
+    /// Every hotel finished, whatever the goal was: a game played in spells has come to its end.
+    bool isFinished = false;
     double gameSeconds = 0;
     double wallSeconds = 0;
     int errors = 0;

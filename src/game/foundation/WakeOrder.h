@@ -5,7 +5,7 @@ namespace velmora::WakeOrder {
 
 inline constexpr int SceneSingletons = -300;
 inline constexpr int UnlockConditionBehaviours = -200;
-inline constexpr int PorterController = -10;
+/// Last, so that the stage binds every object when it wakes and knows, when it starts, that every object has started.
 inline constexpr int Stage = 100;
 
 } // namespace velmora::WakeOrder

@@ -82,6 +82,11 @@ void Stage::OnDestroy() {
     if (const auto ads = AdManager::Existing()) ads->SetEnableAutoInterstitial(false);
 }
 
+void Stage::OnStart() {
+    _isStarted = true;
+    StartRoutine(StartUpRoutine());
+}
+
 Routine Stage::StartUpRoutine() {
     AnalyticsEventListener::Instance();
     UpdateAvatars();

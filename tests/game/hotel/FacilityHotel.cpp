@@ -29,12 +29,12 @@ children:
     cell: [12, 5]
     with:
       stage: {stage}
-      racks: [{{ stock: {stock}, pad: }}, {{ stock: Soap, pad: }}]
+      racks: [{{ stock: {stock}, pad: }}, {{ stock: Soap, pad: }}{neighbourRack}]
       porters: [{{ id: Porter_0, pad: Foothold_13, upgrades: [] }}, {{ id: Porter_1, pad: Foothold_14, upgrades: [] }}]
   - template: Prefabs/Hotel/Rooms/{name}
     cell: [19, 5]
     with: {{ stage: {stage}, id: Facility_0, area: Area_Common, pad: Foothold_10, {more} }}
-  - template: Prefabs/Hotel/Rooms/GuestRoom
+{neighbour}  - template: Prefabs/Hotel/Rooms/GuestRoom
     cell: [27, 5]
     with: {{ stage: {stage}, id: GuestRoom_0, area: Area_0 }}
   - template: Prefabs/Hotel/Rooms/RoomService
@@ -43,6 +43,13 @@ children:
   - {{ template: Prefabs/Hotel/Pads/VipPad, cell: [8, 1], with: {{ room: GuestRoom_Vip }} }}
   - {{ name: Aside, cell: [9.5, 8] }}
   - {{ name: Arrival, cell: [24, 3] }}
+)";
+
+/// Far off the corridor: it never opens.
+constexpr char Neighbour[] = R"(
+  - template: Prefabs/Hotel/Rooms/{name}
+    cell: [40, 5]
+    with: {{ stage: {stage}, id: Facility_1, area: Area_Common, pad: {pad}, cleaner: Cleaner_1, cleanerPad: {pad} }}
 )";
 
 std::string MoreParameters(const std::string& name) {
@@ -76,21 +83,33 @@ const FacilityHotel::Kind& FacilityHotel::KindNamed(std::string_view name) {
     return *std::ranges::find(AllKinds(), name, &Kind::name);
 }
 
-void FacilityHotel::Open(const Kind& kind, const std::vector<const char*>& paidPads) {
+void FacilityHotel::Open(const Kind& kind, const std::vector<const char*>& paidPads, const Kind* lockedNeighbour) {
     RestartWorld();
     InstallTables();
     const std::string category = kind.name == "Stall" ? "Takoyaki" : kind.name;
-    FacilityRoomInfoTable::Install({{1, "Stage_001", category, 0, Charge}, {2, "Stage_001", "Warehouse"}});
-    RoomTable::Install({{"0", "Stage_001", "GuestRoom_0", "GuestRoom", 1},
-                        {"1", "Stage_001", "Facility_0", category, 1},
-                        {"2", "Stage_001", "Warehouse_0", "Warehouse", 1}});
+    std::vector<FacilityRoomInfoRow> infos{{1, "Stage_001", category, 0, Charge}, {2, "Stage_001", "Warehouse"}};
+    std::vector<RoomRow> rooms{{"0", "Stage_001", "GuestRoom_0", "GuestRoom", 1},
+                               {"1", "Stage_001", "Facility_0", category, 1},
+                               {"2", "Stage_001", "Warehouse_0", "Warehouse", 1}};
+    std::string neighbour;
+    std::string neighbourRack;
+    if (lockedNeighbour) {
+        infos.push_back({3, "Stage_001", lockedNeighbour->name, 0, Charge});
+        rooms.push_back({"3", "Stage_001", "Facility_1", lockedNeighbour->name, 1});
+        neighbour = fmt::format(Neighbour, fmt::arg("name", lockedNeighbour->name), fmt::arg("stage", kind.stage),
+                                fmt::arg("pad", NeighbourPad));
+        neighbourRack = fmt::format(", {{ stock: {}, pad: }}", lockedNeighbour->stock);
+    }
+    FacilityRoomInfoTable::Install(infos);
+    RoomTable::Install(rooms);
     ServerTime::Sync(DateTime(2030, 1, 1));
     for (const char* pad : paidPads) MarkPaid(pad);
 
     // The hotel's name and the pads' labels are shown in the pictures.
     Translation::SetLocale(Translation::ISOCode::Default);
     Place(fmt::format(Scene, fmt::arg("name", kind.name), fmt::arg("stage", kind.stage), fmt::arg("stock", kind.stock),
-                      fmt::arg("more", MoreParameters(kind.name))));
+                      fmt::arg("more", MoreParameters(kind.name)), fmt::arg("neighbour", neighbour),
+                      fmt::arg("neighbourRack", neighbourRack)));
     Step(10);
     PathGrid::Active()->Scan();
     _guestsGone = 0;

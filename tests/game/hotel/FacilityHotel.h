@@ -25,13 +25,17 @@ protected:
     static constexpr const char* WorkerPad = "Foothold_15";
     static constexpr const char* SecondWaiterPad = "Foothold_16";
     static constexpr const char* RoomServicePad = "Foothold_25";
+    /// Opens the locked neighbour and hires its cleaner: never paid.
+    static constexpr const char* NeighbourPad = "Foothold_17";
     static constexpr std::int64_t Charge = 30;
 
     static const std::vector<Kind>& AllKinds();
     static const Kind& KindNamed(std::string_view name);
 
-    /// Starts a new game in which these pads have been paid.
-    void Open(const Kind& kind, const std::vector<const char*>& paidPads = {RoomPad});
+    /// Starts a new game in which these pads have been paid. A locked neighbour is a second facility room, Facility_1,
+    /// after the first in the hotel, with a rack of its stock in the warehouse.
+    void Open(const Kind& kind, const std::vector<const char*>& paidPads = {RoomPad},
+              const Kind* lockedNeighbour = nullptr);
 
     template <class T = FacilityRoom>
     static T& TheRoom() {

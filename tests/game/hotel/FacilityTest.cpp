@@ -213,6 +213,30 @@ TEST_F(FacilityTest, APorterLeavesAClosedRoomAloneAndDropsWhatThePlayerRestocks)
     EXPECT_LT(glm::length(Vec2(porter.GetTransform().LocalPosition())), 0.15F);
 }
 
+// The toilets run out as their room starts, while the bath after them has not yet hidden its empty shelf.
+TEST_F(FacilityTest, APorterOfAnEarlierSessionIsGivenNoFacilityOfARoomThatIsStillLocked) {
+    Open(KindNamed("Toilet"), {RoomPad, PorterPad}, &KindNamed("Bath"));
+    const PorterUnit& porter = The<PorterUnit>("Porter_0");
+    const auto& toilets = TheRoom<StockFacilityRoom>();
+    const auto& bath = The<SelfServingFacilityRoom>("Facility_1");
+    ASSERT_FALSE(bath.IsUnlocked());
+    ASSERT_TRUE(toilets.IsAnyOutOfStock());
+
+    const auto hasLockedTarget = [&] {
+        return std::ranges::any_of(porter.TargetFacilities(), [&](const auto& target) {
+            return std::ranges::count(bath.Facilities(), target) > 0;
+        });
+    };
+    bool wasGivenTheBath = hasLockedTarget();
+    EXPECT_TRUE(RunUntil(
+        [&] {
+            wasGivenTheBath = wasGivenTheBath || hasLockedTarget();
+            return !toilets.IsAnyOutOfStock() && !porter.IsWorking();
+        },
+        60));
+    EXPECT_FALSE(wasGivenTheBath);
+}
+
 TEST_F(FacilityTest, TheStallResumesItsGaugeAndItsWorkerTakesOverForGood) {
     Open(KindNamed("Stall"));
     GaugeFillingFacility& stall = First<GaugeFillingFacility>();

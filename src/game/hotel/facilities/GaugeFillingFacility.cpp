@@ -38,7 +38,8 @@ void GaugeFillingFacility::OnWake() {
 }
 
 void GaugeFillingFacility::OnStart() {
-    _isWorkerUnlocked = workerUnit->Level() > 0;
+    // A worker hired in an earlier session comes back to work once the stage has started, and is taken over then.
+    _isWorkerUnlocked = workerUnit->IsAtWork();
     if (!_isWorkerUnlocked) workerUnit->OnUnlockAction.Connect(*this, &GaugeFillingFacility::ActivateWorker);
     StartRoutine(StartUpRoutine());
 }

@@ -71,7 +71,7 @@ void HotelCounter::OnStart() {
     _guestRooms = _stage->GetAllStageDrivenList<GuestRoom>();
     cashiers.front()->WaitingIndicator();
     for (const Ref<QueueWorkerUnit>& cashier : cashiers) {
-        if (cashier->Level() > 0)
+        if (cashier->IsAtWork())
             AddCashier(*cashier);
         else
             cashier->OnUnlockAction.Connect(*this, [this, cashier] { AddCashier(*cashier); });

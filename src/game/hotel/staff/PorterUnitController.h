@@ -1,6 +1,5 @@
 #pragma once
 
-#include "game/foundation/WakeOrder.h"
 #include "game/stage/StageDrivenBehavior.h"
 
 namespace velmora {
@@ -10,10 +9,6 @@ class StockFacility;
 
 /// Decides which of a hotel's porters restocks which facility. No facility is ever the target of two.
 class PorterUnitController final : public StageDrivenBehavior {
-public:
-    /// It has to be listening before the porters of an earlier session start work.
-    int Priority() const override { return WakeOrder::PorterController; }
-
 private:
     void OnStart() override;
 
