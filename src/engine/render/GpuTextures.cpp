@@ -92,14 +92,19 @@ void GpuTextures::BeginFrame() {
     Preload();
 }
 
+bool GpuTextures::IsResident(const Texture& texture) const {
+    return std::ranges::any_of(_residents, [&](const Resident& each) { return each.texture == &texture; });
+}
+
 void GpuTextures::Preload() {
     for (Ref<const Texture>& texture : Texture::TakePreloads()) {
-        const auto isIt = [&](const auto& each) { return each.texture == texture; };
-        if (std::ranges::none_of(_residents, isIt) && std::ranges::none_of(_readings, isIt) &&
+        if (texture && !IsResident(*texture) &&
+            std::ranges::none_of(_readings, [&](const Reading& each) { return each.texture == texture; }) &&
             std::ranges::find(_toRead, texture) == _toRead.end())
             _toRead.push_back(std::move(texture));
     }
-    std::erase(_toRead, nullptr);
+    // A page that a frame has drawn meanwhile was read then, and is not read again.
+    std::erase_if(_toRead, [&](const Ref<const Texture>& texture) { return !texture || IsResident(*texture); });
     while (_readings.size() < ReadsAhead && !_toRead.empty()) {
         const Ref<const Texture> texture = _toRead.front();
         _toRead.erase(_toRead.begin());
@@ -111,15 +116,21 @@ void GpuTextures::Preload() {
     const auto read = std::ranges::find_if(_readings, [](const Reading& each) {
         return each.pixels.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
     });
-    if (read == _readings.end()) return;
-    Reading reading = std::move(*read);
-    _readings.erase(read);
-    BringUp(reading);
+    if (read != _readings.end()) {
+        Reading reading = std::move(*read);
+        _readings.erase(read);
+        BringUp(reading);
+    }
+    CountPreloads();
+}
+
+void GpuTextures::CountPreloads() const {
+    Texture::CountPreloadsOnDevice(_toRead.size() + _readings.size());
 }
 
 void GpuTextures::BringUp(Reading& reading) {
     Bitmap pixels = reading.pixels.get();
-    if (!reading.texture) return;
+    if (!reading.texture || IsResident(*reading.texture)) return;
     if (IsPage(*reading.texture)) {
         if (_layerCount == 0) GrowArray(FirstLayerCount);
         const bool isLayerFree =
@@ -184,6 +195,7 @@ void GpuTextures::ReadAndUpload(std::span<Resident* const> files) {
         bitmaps[i] = read->pixels.get();
         _readings.erase(read);
     }
+    CountPreloads();
     ParallelFor(files.size(), 1, [&](std::size_t begin, std::size_t end) {
         for (std::size_t i = begin; i < end; ++i) {
             const Texture& texture = *files[i]->texture;

@@ -48,6 +48,8 @@ private:
     };
 
     void Preload();
+    void CountPreloads() const;
+    bool IsResident(const Texture& texture) const;
     /// Takes a layer for a page read ahead when one stands free or idle, and uploads it.
     void BringUp(Reading& reading);
     void ReadAndUpload(std::span<Resident* const> files);

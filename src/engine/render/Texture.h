@@ -49,6 +49,9 @@ public:
     /// Asks for a file texture to be read and brought to the device ahead of its first drawing, while the frames go on.
     /// Without a window nothing comes of it.
     void Preload() const;
+    /// The share of the textures asked for ahead since none last waited that are on the device now, or were given up
+    /// for want of room there. It is 1 when none waits, and so always where no device has taken them in this run.
+    static float PreloadProgress();
 
     /// Copies premultiplied pixels in; `topLeft` is in pixels from the texture's top left.
     void Write(Vec2Int topLeft, const Bitmap& bitmap);
@@ -61,6 +64,8 @@ private:
     static Bitmap ReadFile(const std::filesystem::path& file, Vec2Int size);
     /// Those asked for ahead since the last call.
     static std::vector<Ref<const Texture>> TakePreloads();
+    /// How many of those taken are still being read, or waiting to be.
+    static void CountPreloadsOnDevice(std::size_t count);
 
     Vec2Int _size;
     std::filesystem::path _file;
