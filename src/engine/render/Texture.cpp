@@ -31,6 +31,12 @@ void Texture::Write(Vec2Int topLeft, const Bitmap& bitmap) {
     if (bitmap.pixels.empty()) return;
     if (glm::min(topLeft, 0) != Vec2Int(0) || glm::max(end, _size) != _size)
         throw std::out_of_range("Wrote outside a texture");
+    if (_copy == Copy::None) {
+        if ((topLeft.x | topLeft.y | bitmap.size.x | bitmap.size.y) % 2 != 0)
+            throw std::invalid_argument("A texture without a copy takes writes of even places and sizes only");
+        _unsent.push_back({topLeft, bitmap});
+        return;
+    }
 
     if (_written.pixels.empty()) _written = Bitmap(_size);
     for (int y = 0; y < bitmap.size.y; ++y)
