@@ -13,6 +13,8 @@ namespace {
 /// The full size and its half, which is as small as a window of the usual sizes shows the pages; smaller windows make
 /// do with the half.
 constexpr int PageLevels = 2;
+/// In pixels of the full size: one texel of the smallest level.
+constexpr int SmallestTexel = 1 << (PageLevels - 1);
 /// Enough for the pages of one hotel and its interface, so that the array is made once: making it costs the driver
 /// much, and each layer holds as much memory as a page with its halvings.
 constexpr int FirstLayerCount = 12;
@@ -92,14 +94,19 @@ void GpuTextures::BeginFrame() {
     Preload();
 }
 
+bool GpuTextures::IsResident(const Texture& texture) const {
+    return std::ranges::any_of(_residents, [&](const Resident& each) { return each.texture == &texture; });
+}
+
 void GpuTextures::Preload() {
     for (Ref<const Texture>& texture : Texture::TakePreloads()) {
-        const auto isIt = [&](const auto& each) { return each.texture == texture; };
-        if (std::ranges::none_of(_residents, isIt) && std::ranges::none_of(_readings, isIt) &&
+        if (texture && !IsResident(*texture) &&
+            std::ranges::none_of(_readings, [&](const Reading& each) { return each.texture == texture; }) &&
             std::ranges::find(_toRead, texture) == _toRead.end())
             _toRead.push_back(std::move(texture));
     }
-    std::erase(_toRead, nullptr);
+    // A page that a frame has drawn meanwhile was read then, and is not read again.
+    std::erase_if(_toRead, [&](const Ref<const Texture>& texture) { return !texture || IsResident(*texture); });
     while (_readings.size() < ReadsAhead && !_toRead.empty()) {
         const Ref<const Texture> texture = _toRead.front();
         _toRead.erase(_toRead.begin());
@@ -111,21 +118,27 @@ void GpuTextures::Preload() {
     const auto read = std::ranges::find_if(_readings, [](const Reading& each) {
         return each.pixels.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
     });
-    if (read == _readings.end()) return;
-    Reading reading = std::move(*read);
-    _readings.erase(read);
-    BringUp(reading);
+    if (read != _readings.end()) {
+        Reading reading = std::move(*read);
+        _readings.erase(read);
+        BringUp(reading);
+    }
+    CountPreloads();
+}
+
+void GpuTextures::CountPreloads() const {
+    Texture::CountPreloadsOnDevice(_toRead.size() + _readings.size());
 }
 
 void GpuTextures::BringUp(Reading& reading) {
     Bitmap pixels = reading.pixels.get();
-    if (!reading.texture) return;
+    if (!reading.texture || IsResident(*reading.texture)) return;
     if (IsPage(*reading.texture)) {
         if (_layerCount == 0) GrowArray(FirstLayerCount);
         const bool isLayerFree =
             std::ranges::count_if(_residents, [](const auto& each) { return each.binding.layer >= 0; }) < _layerCount;
         const bool isLayerIdle = std::ranges::any_of(_residents, [&](const Resident& each) {
-            return each.binding.layer >= 0 && each.lastUsedFrame + IdleFrames < _frame;
+            return each.binding.layer >= 0 && !HoldsTheOnlyCopy(each) && each.lastUsedFrame + IdleFrames < _frame;
         });
         if (!isLayerFree && !isLayerIdle) return;
     }
@@ -133,8 +146,12 @@ void GpuTextures::BringUp(Reading& reading) {
     Resident& resident = _residents.back();
     // Read ahead, not drawn: the first page to give its layer up among those of this frame.
     resident.lastUsedFrame = _frame - 1;
-    Upload(resident, pixels, {Vec2Int(0), pixels.size});
+    Upload(resident, pixels, Vec2Int(0));
     resident.isUploaded = true;
+}
+
+bool GpuTextures::HoldsTheOnlyCopy(const Resident& resident) {
+    return resident.texture && resident.texture->_copy == Texture::Copy::None;
 }
 
 void GpuTextures::Free(const Binding& binding) {
@@ -159,15 +176,10 @@ void GpuTextures::Prepare(std::span<const Texture* const> textures) {
     for (Resident& resident : _residents) {
         if (resident.lastUsedFrame != _frame) continue;
         const Texture& texture = *resident.texture;
-        if (texture._file.empty()) {
-            if (!resident.isUploaded) texture._changed = {Vec2Int(0), texture.Size()};
-            if (texture._changed && !texture._written.pixels.empty())
-                Upload(resident, texture._written, *texture._changed);
-            texture._changed.reset();
-            resident.isUploaded = true;
-        } else if (!resident.isUploaded) {
+        if (texture._file.empty())
+            UploadWritten(resident);
+        else if (!resident.isUploaded)
             files.push_back(&resident);
-        }
     }
 
     // So many at a time, as each holds its pixels until it is uploaded.
@@ -184,6 +196,7 @@ void GpuTextures::ReadAndUpload(std::span<Resident* const> files) {
         bitmaps[i] = read->pixels.get();
         _readings.erase(read);
     }
+    CountPreloads();
     ParallelFor(files.size(), 1, [&](std::size_t begin, std::size_t end) {
         for (std::size_t i = begin; i < end; ++i) {
             const Texture& texture = *files[i]->texture;
@@ -191,9 +204,24 @@ void GpuTextures::ReadAndUpload(std::span<Resident* const> files) {
         }
     });
     for (std::size_t i = 0; i < files.size(); ++i) {
-        Upload(*files[i], std::exchange(bitmaps[i], {}), {Vec2Int(0), files[i]->texture->Size()});
+        Upload(*files[i], std::exchange(bitmaps[i], {}), Vec2Int(0));
         files[i]->isUploaded = true;
     }
+}
+
+void GpuTextures::UploadWritten(Resident& resident) const {
+    const Texture& texture = *resident.texture;
+    if (texture._copy == Texture::Copy::None) {
+        // Its place may hold the pixels of a texture that had it before.
+        if (!resident.isUploaded) Clear(resident.binding);
+        for (const auto& [topLeft, pixels] : std::exchange(texture._unsent, {})) Upload(resident, pixels, topLeft);
+    } else {
+        if (!resident.isUploaded) texture._changed = {Vec2Int(0), texture.Size()};
+        if (texture._changed && !texture._written.pixels.empty())
+            UploadRegion(resident, texture._written, *texture._changed);
+        texture._changed.reset();
+    }
+    resident.isUploaded = true;
 }
 
 GpuTextures::Binding GpuTextures::Find(const Texture& texture) const {
@@ -223,9 +251,11 @@ int GpuTextures::TakeLayer() {
             return layer;
 
     // The page that was drawn longest ago gives its layer up, unless this frame draws it too.
-    const auto idlest = std::ranges::min_element(
-        _residents, {}, [&](const Resident& each) { return each.binding.layer < 0 ? _frame : each.lastUsedFrame; });
-    if (idlest != _residents.end() && idlest->binding.layer >= 0 && idlest->lastUsedFrame < _frame)
+    const auto lastDrawn = [&](const Resident& each) {
+        return each.binding.layer < 0 || HoldsTheOnlyCopy(each) ? _frame : each.lastUsedFrame;
+    };
+    const auto idlest = std::ranges::min_element(_residents, {}, lastDrawn);
+    if (idlest != _residents.end() && lastDrawn(*idlest) < _frame)
         _residents.erase(idlest);
     else
         GrowArray(LayersPerGrowth);
@@ -235,8 +265,9 @@ int GpuTextures::TakeLayer() {
 void GpuTextures::ReserveLayers(std::ptrdiff_t count) {
     if (count == 0) return;
     if (_layerCount == 0) GrowArray(FirstLayerCount);
-    const std::ptrdiff_t kept = std::ranges::count_if(
-        _residents, [&](const auto& each) { return each.binding.layer >= 0 && each.lastUsedFrame == _frame; });
+    const std::ptrdiff_t kept = std::ranges::count_if(_residents, [&](const auto& each) {
+        return each.binding.layer >= 0 && (each.lastUsedFrame == _frame || HoldsTheOnlyCopy(each));
+    });
     const std::ptrdiff_t missing = count + kept - _layerCount;
     if (missing > 0) GrowArray(static_cast<int>((missing + LayersPerGrowth - 1) / LayersPerGrowth * LayersPerGrowth));
 }
@@ -253,29 +284,52 @@ void GpuTextures::GrowArray(int layers) {
         if (resident.binding.layer >= 0) resident.binding.name = _array;
 }
 
-void GpuTextures::Upload(const Resident& resident, const Bitmap& bitmap, Texture::Region region) const {
+void GpuTextures::UploadRegion(const Resident& resident, const Bitmap& bitmap, Texture::Region region) const {
+    if (resident.binding.layer >= 0) {
+        // The region is widened to whole texels of the smallest level.
+        region = {region.min / SmallestTexel * SmallestTexel,
+                  (region.max + SmallestTexel - 1) / SmallestTexel * SmallestTexel};
+    }
+    // A whole page goes up as it is: a copy of it would cost as much memory again.
+    if (region.min == Vec2Int(0) && region.max == bitmap.size)
+        Upload(resident, bitmap, Vec2Int(0));
+    else
+        Upload(resident, Crop(bitmap, region), region.min);
+}
+
+void GpuTextures::Upload(const Resident& resident, const Bitmap& pixels, Vec2Int topLeft) const {
     if (resident.binding.layer < 0) {
-        const Bitmap part = Crop(bitmap, region);
         glBindTexture(GL_TEXTURE_2D, resident.binding.name);
-        glTexSubImage2D(GL_TEXTURE_2D, 0, region.min.x, region.min.y, part.size.x, part.size.y, GL_RGBA,
-                        GL_UNSIGNED_BYTE, part.pixels.data());
+        glTexSubImage2D(GL_TEXTURE_2D, 0, topLeft.x, topLeft.y, pixels.size.x, pixels.size.y, GL_RGBA, GL_UNSIGNED_BYTE,
+                        pixels.pixels.data());
         return;
     }
 
-    // The region is widened to whole texels of the smallest level.
-    constexpr int Block = 1 << (PageLevels - 1);
-    region = {region.min / Block * Block, (region.max + Block - 1) / Block * Block};
-    // A whole page goes up as it is: a copy of it would cost as much memory again.
-    Bitmap part;
-    const Bitmap* level = &bitmap;
-    if (region.min != Vec2Int(0) || region.max != bitmap.size) level = &(part = Crop(bitmap, region));
+    Bitmap half;
+    const Bitmap* level = &pixels;
     glBindTexture(GL_TEXTURE_2D_ARRAY, _array);
     for (int number = 0; number < PageLevels; ++number) {
-        if (number > 0) level = &(part = Halve(*level));
-        glTexSubImage3D(GL_TEXTURE_2D_ARRAY, number, region.min.x >> number, region.min.y >> number,
-                        resident.binding.layer, level->size.x, level->size.y, 1, GL_RGBA, GL_UNSIGNED_BYTE,
-                        level->pixels.data());
+        if (number > 0) level = &(half = Halve(*level));
+        glTexSubImage3D(GL_TEXTURE_2D_ARRAY, number, topLeft.x >> number, topLeft.y >> number, resident.binding.layer,
+                        level->size.x, level->size.y, 1, GL_RGBA, GL_UNSIGNED_BYTE, level->pixels.data());
     }
+}
+
+void GpuTextures::Clear(const Binding& binding) {
+    GLuint framebuffer = 0;
+    glGenFramebuffers(1, &framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glDisable(GL_SCISSOR_TEST);
+    glClearColor(0, 0, 0, 0);
+    for (int level = 0; level < (binding.layer >= 0 ? PageLevels : 1); ++level) {
+        if (binding.layer >= 0)
+            glFramebufferTextureLayer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, binding.name, level, binding.layer);
+        else
+            glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, binding.name, 0);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glDeleteFramebuffers(1, &framebuffer);
 }
 
 } // namespace velmora

@@ -48,6 +48,8 @@ private:
     };
 
     void Preload();
+    void CountPreloads() const;
+    bool IsResident(const Texture& texture) const;
     /// Takes a layer for a page read ahead when one stands free or idle, and uploads it.
     void BringUp(Reading& reading);
     void ReadAndUpload(std::span<Resident* const> files);
@@ -56,7 +58,15 @@ private:
     /// Makes the array at its first use, and grows it only when this frame draws more pages than it holds.
     void ReserveLayers(std::ptrdiff_t count);
     void GrowArray(int layers);
-    void Upload(const Resident& resident, const Bitmap& bitmap, Texture::Region region) const;
+    void UploadWritten(Resident& resident) const;
+    /// Brings a region of the pixels up to the same place on the device.
+    void UploadRegion(const Resident& resident, const Bitmap& bitmap, Texture::Region region) const;
+    /// On a page, `topLeft` and the size lie on whole texels of its smallest level.
+    void Upload(const Resident& resident, const Bitmap& pixels, Vec2Int topLeft) const;
+    /// Makes the texture's place on the device transparent at every level.
+    static void Clear(const Binding& binding);
+    /// A page that keeps no copy of its pixels never gives its layer up, as it could not come back whole.
+    static bool HoldsTheOnlyCopy(const Resident& resident);
     static void Free(const Binding& binding);
 
     std::vector<Resident> _residents;

@@ -31,6 +31,12 @@ void Texture::Write(Vec2Int topLeft, const Bitmap& bitmap) {
     if (bitmap.pixels.empty()) return;
     if (glm::min(topLeft, 0) != Vec2Int(0) || glm::max(end, _size) != _size)
         throw std::out_of_range("Wrote outside a texture");
+    if (_copy == Copy::None) {
+        if ((topLeft.x | topLeft.y | bitmap.size.x | bitmap.size.y) % 2 != 0)
+            throw std::invalid_argument("A texture without a copy takes writes of even places and sizes only");
+        _unsent.push_back({topLeft, bitmap});
+        return;
+    }
 
     if (_written.pixels.empty()) _written = Bitmap(_size);
     for (int y = 0; y < bitmap.size.y; ++y)
@@ -40,22 +46,47 @@ void Texture::Write(Vec2Int topLeft, const Bitmap& bitmap) {
 
 namespace {
 
-struct PreloadRequests : std::vector<Ref<const Texture>> {};
+struct PreloadRequests {
+    /// Not yet taken by a device.
+    std::vector<Ref<const Texture>> asked;
+    std::size_t onDevice = 0;
+    /// The most that waited at once since none did, which the progress is a share of.
+    std::size_t most = 0;
+    bool isTaken = false;
 
-std::vector<Ref<const Texture>>& Preloads() {
+    std::size_t Waiting() const { return asked.size() + onDevice; }
+    void Recount() { most = Waiting() == 0 ? 0 : std::max(most, Waiting()); }
+};
+
+PreloadRequests& Preloads() {
     return PerRun<PreloadRequests>();
 }
 
 } // namespace
 
 void Texture::Preload() const {
-    if (_file.empty() || std::ranges::find(Preloads(), this, &Ref<const Texture>::Get) != Preloads().end()) return;
-    std::erase(Preloads(), nullptr);
-    Preloads().emplace_back(*this);
+    std::vector<Ref<const Texture>>& asked = Preloads().asked;
+    if (_file.empty() || std::ranges::find(asked, this, &Ref<const Texture>::Get) != asked.end()) return;
+    std::erase(asked, nullptr);
+    asked.emplace_back(*this);
+    Preloads().Recount();
+}
+
+float Texture::PreloadProgress() {
+    const PreloadRequests& preloads = Preloads();
+    if (!preloads.isTaken || preloads.Waiting() == 0) return 1;
+    return 1 - static_cast<float>(preloads.Waiting()) / static_cast<float>(preloads.most);
 }
 
 std::vector<Ref<const Texture>> Texture::TakePreloads() {
-    return std::exchange(Preloads(), {});
+    Preloads().isTaken = true;
+    // The device counts them again at once, so the share done is not reset in between.
+    return std::exchange(Preloads().asked, {});
+}
+
+void Texture::CountPreloadsOnDevice(std::size_t count) {
+    Preloads().onDevice = count;
+    Preloads().Recount();
 }
 
 Rect Texture::UvOf(Vec2Int topLeft, Vec2Int size) const {

@@ -38,8 +38,13 @@ public:
         Vec2Int min, max;
     };
 
+    /// What a texture that is filled with `Write` keeps of its pixels. One without a copy hands each write to the
+    /// device once and forgets it, so it keeps its place there for as long as it lives; its writes must lie on even
+    /// pixels and have even sizes, so that the half-size level of a page is made of each one's own pixels.
+    enum class Copy { Kept, None };
+
     /// Transparent, to be filled with `Write`.
-    explicit Texture(Vec2Int size) : _size(size) {}
+    explicit Texture(Vec2Int size, Copy copy = Copy::Kept) : _size(size), _copy(copy) {}
     /// A PNG file, which is read only when it is drawn.
     Texture(Vec2Int size, std::filesystem::path file) : _size(size), _file(std::move(file)) {}
 
@@ -49,8 +54,12 @@ public:
     /// Asks for a file texture to be read and brought to the device ahead of its first drawing, while the frames go on.
     /// Without a window nothing comes of it.
     void Preload() const;
+    /// The share of the textures asked for ahead since none last waited that are on the device now, or were given up
+    /// for want of room there. It is 1 when none waits, and so always where no device has taken them in this run.
+    static float PreloadProgress();
 
-    /// Copies premultiplied pixels in; `topLeft` is in pixels from the texture's top left.
+    /// Copies premultiplied pixels in; `topLeft` is in pixels from the texture's top left. Throws for pixels outside
+    /// the texture, and for an odd place or size on a texture without a copy.
     void Write(Vec2Int topLeft, const Bitmap& bitmap);
     Rect UvOf(Vec2Int topLeft, Vec2Int size) const;
 
@@ -61,11 +70,21 @@ private:
     static Bitmap ReadFile(const std::filesystem::path& file, Vec2Int size);
     /// Those asked for ahead since the last call.
     static std::vector<Ref<const Texture>> TakePreloads();
+    /// How many of those taken are still being read, or waiting to be.
+    static void CountPreloadsOnDevice(std::size_t count);
+
+    struct Unsent {
+        Vec2Int topLeft;
+        Bitmap pixels;
+    };
 
     Vec2Int _size;
+    Copy _copy = Copy::Kept;
     std::filesystem::path _file;
     Bitmap _written;
     mutable std::optional<Region> _changed;
+    /// The writes that the device has not taken yet, without a copy.
+    mutable std::vector<Unsent> _unsent;
 };
 
 /// A texture that a camera draws into.

@@ -31,7 +31,9 @@ GlyphCache::Picture GlyphCache::Find(const Glyph& glyph, int pixelSize, float st
 }
 
 GlyphCache::Picture GlyphCache::Add(const GlyphBitmap& bitmap, int pixelSize) {
-    Bitmap white(bitmap.size + 2 * Border);
+    // The page keeps no copy, so each picture takes even places and sizes: then its half-size pixels are its own.
+    const Vec2Int framed = bitmap.size + 2 * Border;
+    Bitmap white((framed + 1) / 2 * 2);
     auto coverage = bitmap.coverage.begin();
     for (int y = 0; y < bitmap.size.y; ++y)
         for (int x = 0; x < bitmap.size.x; ++x) std::fill_n(white.At(x + Border, y + Border), 4, *coverage++);
@@ -41,13 +43,13 @@ GlyphCache::Picture GlyphCache::Add(const GlyphBitmap& bitmap, int pixelSize) {
 
     const Vec2 bottomLeft = bitmap.offset - Vec2Int(0, bitmap.size.y) - Border;
     const auto em = static_cast<float>(pixelSize);
-    return {_page, _page->UvOf(place, white.size), {bottomLeft / em, (bottomLeft + Vec2(white.size)) / em}};
+    return {_page, _page->UvOf(place, framed), {bottomLeft / em, (bottomLeft + Vec2(framed)) / em}};
 }
 
 Vec2Int GlyphCache::Reserve(Vec2Int size) {
     if (_cursor.x + size.x > Texture::PageSize) _cursor = {0, _cursor.y + std::exchange(_rowHeight, 0)};
     if (!_page || _cursor.y + size.y > Texture::PageSize) {
-        _page = std::make_shared<Texture>(Vec2Int(Texture::PageSize));
+        _page = std::make_shared<Texture>(Vec2Int(Texture::PageSize), Texture::Copy::None);
         _pictures.clear();
         _cursor = {0, 0};
         _rowHeight = 0;

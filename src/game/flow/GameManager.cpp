@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/World.h"
@@ -35,6 +36,9 @@ Routine WithQuitNoticeOnError(Routine routine) {
         ServiceNotices::ShowLoadingFailure();
     }
 }
+
+/// Only a device that draws no frames, as under a minimised window, keeps them from coming up for so long.
+constexpr double LongestWaitForPictures = 3;
 
 /// A listener's failure must not end the tick that keeps the save up to date.
 void Raise(const Signal<>& signal) try { signal.Emit(); } catch (...) {
@@ -84,6 +88,7 @@ Routine GameManager::BootRoutine() {
     for (const auto& [id, stage] : UserData::Main().StageDataById()) stage->UpdateIdleEarnings();
     bool isOnline = false;
     co_await BootSteps::InitializeOnlineServices(&isOnline);
+    co_await ShowPicturesComingUp(panel, 0.35F, 0.64F);
 
     // No frame passes from here to the stage, so that the popups of these services open in its scene.
     AdManager::Instance()->Init();
@@ -147,7 +152,19 @@ Routine GameManager::LoadStageRoutine(std::string stageId) {
     co_await WaitWhile([&] { return panel->IsAnimationShowing(); });
 
     if (!_isInitializing) ResourceService::Release(boost::to_lower_copy(UserData::Main().CurrentStageId()));
+    co_await ShowPicturesComingUp(panel, 0, 0.99F);
     EnterStage(stageId, *panel);
+}
+
+Routine GameManager::ShowPicturesComingUp(Ref<LoadingPanel> panel, float from, float span) {
+    const double end = Time::UnscaledNow() + LongestWaitForPictures;
+    float shown = 0;
+    while (Texture::PreloadProgress() < 1 && Time::UnscaledNow() < end) {
+        // A page asked for meanwhile would lower the share, but the bar never goes back.
+        shown = std::max(shown, Texture::PreloadProgress());
+        panel->SetProgress(from + span * shown);
+        co_await NextFrame();
+    }
 }
 
 LoadingPanel& GameManager::CreateLoadingPanel() const {

@@ -38,6 +38,9 @@ private:
     void WarnOfFailingSaves();
 
     Routine LoadStageRoutine(std::string stageId);
+    /// Lets the frames go on until the pages read ahead are on the device, so that the stage's first frame need not
+    /// wait for them, and moves the bar from `from` by `span` times the share that has come up.
+    static Routine ShowPicturesComingUp(Ref<LoadingPanel> panel, float from, float span);
     LoadingPanel& CreateLoadingPanel() const;
     static void EnterStage(const std::string& stageId, LoadingPanel& panel);
 

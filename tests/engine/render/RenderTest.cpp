@@ -3,6 +3,7 @@
 #include "engine/render/GraphicsDevice.h"
 #include "engine/render/RenderScene.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/text/GlyphCache.h"
 #include "support/WorldTest.h"
 
 namespace velmora {
@@ -193,6 +194,45 @@ children:
         largestDifference = std::max(largestDifference, std::abs(picture.pixels[i] - outlined.pixels[i]));
     // Interpolating over other triangles may round a channel the other way.
     EXPECT_LE(largestDifference, 1);
+}
+
+TEST_F(RenderPicture, GlyphsAddedLaterLeaveThePixelsOfThoseBeforeAtBothSizesAndThePageKeepsItsLayer) {
+    // Each glyph goes up alone, as the page keeps no copy: beside one of odd width, a new one must not touch its
+    // neighbour's pixels at the half size either, which the quarter-size drawings show.
+    std::vector<SceneObject*> glyphs;
+    const auto place = [&](std::u32string_view text, float y) {
+        for (std::size_t i = 0; i < text.size(); ++i) {
+            const GlyphCache::Picture glyph = GlyphCache::Instance().Find(Fonts::Instance().Find(text[i]), 27, 0);
+            for (const float scale : {1.0F, 0.25F}) {
+                const Vec2 pixels = glyph.uv.Size() * static_cast<float>(Texture::PageSize) * scale;
+                glyphs.push_back(&PlaceSprites(
+                    fmt::format("{{ position: [{}, {}], SpriteRenderer: }}", 0.4F * i - 2.5F + 3 * (1 - scale), y),
+                    std::make_shared<Sprite>(Sprite{"glyph", glyph.page, glyph.uv, pixels / 1.28F})));
+            }
+        }
+    };
+    // The glyphs of the lower half of the screen are those placed first.
+    const auto lowerHalf = [](const Bitmap& picture) {
+        return std::vector(picture.pixels.begin() + picture.pixels.size() / 2, picture.pixels.end());
+    };
+    place(U"Wilmå", -2);
+    const auto first = lowerHalf(Graphics().Capture());
+    ASSERT_GT(std::ranges::count_if(first, [](std::uint8_t channel) { return channel > 0 && channel < 255; }), 100);
+
+    place(U"fjœ", 2);
+    EXPECT_TRUE(lowerHalf(Graphics().Capture()) == first) << "the glyphs added later changed those before";
+
+    // More pages than the array holds are drawn while the glyphs are not, and the glyph page must stay whole.
+    for (int page = 0; page < 16; ++page) PlaceSprites("{ scale: 0.5, SpriteRenderer: }", Flag(Texture::PageSize));
+    const auto showGlyphs = [&](bool isShown) {
+        for (SceneObject& object : GetWorld().Root().Children())
+            if (object.GetComponent<SpriteRenderer>())
+                object.SetActive((std::ranges::find(glyphs, &object) != glyphs.end()) == isShown);
+    };
+    showGlyphs(false);
+    Graphics().Capture();
+    showGlyphs(true);
+    EXPECT_TRUE(lowerHalf(Graphics().Capture()) == first) << "the glyph page came back without its glyphs";
 }
 
 TEST_F(RenderPicture, ManySpritesOfSeveralPagesAreOneDrawCall) {

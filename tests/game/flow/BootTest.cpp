@@ -1,9 +1,13 @@
+#include "engine/canvas/Slider.h"
 #include "engine/core/Files.h"
 #include "engine/core/WallClock.h"
+#include "engine/render/GraphicsDevice.h"
 #include "game/flow/GameManager.h"
+#include "game/foundation/ResourceService.h"
 #include "game/foundation/ServerTime.h"
 #include "game/save/UserData.h"
 #include "game/services/FakeHttp.h"
+#include "game/widgets/LoadingPanel.h"
 #include "platform/desktop/services/ConsentForm.h"
 #include "platform/desktop/services/FileCrashReporter.h"
 #include "platform/desktop/services/SandboxStore.h"
@@ -232,6 +236,32 @@ TEST_F(Boot, ASwitchReplacesTheSceneBehindThePanel) {
 }
 
 using BootPicture = Boot;
+
+TEST_F(BootPicture, TheBarFollowsThePagesReadAheadAndTheStageComesOnceTheyAreUp) {
+    Graphics();
+    StartGame();
+    std::vector<float> bar;
+    bool isAnotherHotelAsked = false;
+    float shareAtTheStage = 0;
+    for (int frame = 0; frame < 600 && !IsInStage(); ++frame) {
+        Step();
+        Graphics().DrawFrame();
+        const Ref<LoadingPanel> panel = GameManager::Instance()->Object().GetComponentInChildren<LoadingPanel>();
+        if (!panel) continue;
+        bar.push_back(panel->Object().GetComponentInChildren<Slider>()->Value());
+        // More pages asked for halfway lower the share that is up, but not the bar.
+        if (!isAnotherHotelAsked && bar.back() > 0.36F) {
+            ResourceService::PreloadPicturesOf("Stage_002");
+            isAnotherHotelAsked = true;
+        }
+        shareAtTheStage = Texture::PreloadProgress();
+    }
+    ASSERT_TRUE(IsInStage());
+    EXPECT_EQ(shareAtTheStage, 1) << "the stage was built before its pages were up";
+    EXPECT_TRUE(std::ranges::is_sorted(bar)) << testing::PrintToString(bar);
+    // The boot's own steps end at 0.35, and the pages take the bar on from there.
+    EXPECT_GT(bar.back(), 0.4F) << testing::PrintToString(bar);
+}
 
 TEST_F(BootPicture, TheFirstStart) {
     options.skipsFirstQuestions = false;
