@@ -91,6 +91,7 @@ Routine Stage::StartUpRoutine() {
     AnalyticsEventListener::Instance();
     UpdateAvatars();
     co_await LevelUpPendingRoomCheckRoutine();
+    ResumeLevelUps();
 
     if (const auto tutorial = TutorialManager::Instance()) tutorial->InitAndPlayTutorialSequence();
     StartVipVisits();
