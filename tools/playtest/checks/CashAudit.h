@@ -25,7 +25,8 @@ private:
 
     Ref<Stage> _stage;
     std::int64_t _surplus = 0;
-    bool _mayHaveBeenRewarded = false;
+    bool _wasPopupOpen = false;
+    bool _wasPopupOpenBefore = false;
 
     Ref<Stage> _wokenStage;
     std::string _wokenStageId;
