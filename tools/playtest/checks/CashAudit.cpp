@@ -23,6 +23,11 @@ std::int64_t Surplus(const Stage& stage) {
 
 } // namespace
 
+std::int64_t CashAudit::HotelCash() {
+    const Ref<Stage> stage = Stage::Instance();
+    return stage ? Hotel::Cash() + Held(*stage) : 0;
+}
+
 void CashAudit::NotePopups() {
     if (PopupManager::IsAnyOpenPopup()) _wasPopupOpen = true;
     const Ref<Stage> stage = Stage::Instance();

@@ -20,6 +20,9 @@ public:
     /// Tells what has gone wrong since the last call, if anything has.
     std::optional<std::string> Look();
 
+    /// The current hotel's cash, and what lies in it and has been paid into its pads. 0 without a hotel.
+    static std::int64_t HotelCash();
+
 private:
     void NoteWake(Stage& stage);
 
