@@ -10,6 +10,8 @@
 #include "game/tables/StageInfoTable.h"
 #include "game/tables/UnitTable.h"
 
+#include <cmath>
+
 #include <fmt/format.h>
 
 namespace velmora {
@@ -131,6 +133,21 @@ int UserStageData::AddLooseBill(float x, float y, std::int64_t amount) {
 
 void UserStageData::RemoveLooseBill(int id) {
     std::erase_if(looseBills, [id](const LooseBill& bill) { return bill.Id == id; });
+}
+
+void UserStageData::GatherLooseBills(float distance) {
+    std::vector<LooseBill> gathered;
+    for (const LooseBill& bill : looseBills) {
+        const auto near = std::ranges::find_if(
+            gathered, [&](const LooseBill& kept) { return std::hypot(kept.X - bill.X, kept.Y - bill.Y) <= distance; });
+        // Two that together would pass the top of the range stay apart.
+        std::int64_t sum = 0;
+        if (near == gathered.end() || __builtin_add_overflow(near->Amount, bill.Amount, &sum))
+            gathered.push_back(bill);
+        else
+            near->Amount = sum;
+    }
+    looseBills = std::move(gathered);
 }
 
 void UserStageData::ClearForPrestige() {

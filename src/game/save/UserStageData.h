@@ -92,6 +92,9 @@ public:
     int AddLooseBill(float x, float y, std::int64_t amount);
     void RemoveLooseBill(int id);
     const std::vector<LooseBill>& LooseBills() const { return looseBills; }
+    /// Puts each loose bill that lies within `distance` of an earlier one into that one, so that tips left at the same
+    /// place over many runs come back as one bill.
+    void GatherLooseBills(float distance);
 
     bool IsAreaUnlocked(std::string_view id) { return EntryOf(areasUnlocked, id); }
     void UnlockArea(std::string_view id);

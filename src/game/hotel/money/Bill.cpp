@@ -24,6 +24,8 @@ namespace {
 constexpr std::array FlySfxs{"Dollar_0", "Dollar_2", "Dollar_3"};
 constexpr char SnatchSfxName[] = "Dollar_1";
 
+/// Tips saved as lying closer together than this come back as one bill.
+constexpr float GatheringDistance = 0.5F;
 /// The flash of a bill that comes to lie on the floor.
 constexpr float LayDownFlashDuration = 0.8F;
 constexpr float TumbleDuration = 1.5F;
@@ -72,6 +74,7 @@ std::int64_t Bill::TotalIssued() {
 }
 
 void Bill::LayDownSaved(UserStageData& stage) {
+    stage.GatherLooseBills(GatheringDistance);
     for (const LooseBill& saved : stage.LooseBills()) {
         Bill& bill = CreateLoose(Vec3(saved.X, saved.Y, 0), saved.Amount);
         bill._looseBillId = saved.Id;
