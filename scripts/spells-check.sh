@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Plays the game in spells, as a player who leaves and comes back many times a day: each spell is a new start of the
-# headless game on the save that the last one left, with a seed of its own. A start goes wrong when its playtest fails:
-# a unit or the player stuck, an error logged, or a balance below zero. It needs the ordinary build.
+# headless game on the save that the last one left, with a seed of its own. A start goes wrong when its playtest fails
+# (a unit or the player stuck, an error logged, or a balance below zero), or when its save holds another amount of the
+# hotel's cash than the game left: in the purse, on the stacks and the floor, and paid into the pads. It needs the
+# ordinary build.
 #
 #   scripts/spells-check.sh [SPELLS] [MINUTES] [FIRST_SEED]
 #
@@ -18,10 +20,22 @@ playtest=${PLAYTEST:-build/bin/playtest}
 # More than the whole game takes by far, so that a game that can no longer be finished ends all the same.
 most_spells=400
 
+key=$(sed -n 's/^VELMORA_SAVE_KEY:STRING=//p' build/CMakeCache.txt)
 work=$(mktemp -d)
 [ -z "${KEEP:-}" ] || echo "Keeping $work" >&2
 trap '[ -n "${KEEP:-}" ] || rm -rf "$work"' EXIT
 data=$work/data
+
+hex() { od -An -v -tx1 | tr -d ' \n'; }
+# The current hotel's cash that the save holds, counted as the playtest counts it.
+saved_hotel_cash() {
+    local save=$data/UserData.json
+    base64 -d "$save" | tail -c +17 |
+        openssl enc -d -aes-256-cbc -K "$(echo "$key" | base64 -d | hex)" -iv "$(base64 -d "$save" | head -c 16 | hex)" |
+        jq '.stageDataById[.currentStageId] | (.userCurrencyData.Currencies.Cash // 0)
+            + ([.userUnlockFootholdDatas[]?.AmountPaid] | add // 0) + ([.userBillStackAmounts[]?] | add // 0)
+            + ([.looseBills[]?.Amount] | add // 0)'
+}
 
 limit=$spells
 [ "$limit" -gt 0 ] || limit=$most_spells
@@ -36,6 +50,11 @@ for ((start = 1; start <= limit; start++)); do
     starts=$start
 
     report=$(grep '^{' "$out" | tail -1 || true)
+    if [ -n "$report" ] && [ "$(jq '.hotel_cash' <<<"$report")" != "$(saved_hotel_cash)" ]; then
+        echo "start $start (seed $seed): the game left $(jq '.hotel_cash' <<<"$report") of cash, the save holds" \
+            "$(saved_hotel_cash)" >&2
+        status=1
+    fi
     if [ "$status" -ne 0 ] || [ -z "$report" ]; then
         wrong=$((wrong + 1))
         echo "start $start (seed $seed) went wrong:" >&2

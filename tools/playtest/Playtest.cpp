@@ -41,9 +41,9 @@ std::string PlaytestReport::ToJson() const {
     return fmt::format(
         R"({{"reached": {}, "finished": {}, "game_seconds": {:.1f}, "wall_seconds": {:.1f}, "errors": {}, )"
         R"("offline_errors": {}, "stuck": {}, "pranks": {}, "longest_gap_seconds": {:.1f}, "frame_ms_median": {:.3f}, )"
-        R"("frame_ms_p99": {:.3f}}})",
+        R"("frame_ms_p99": {:.3f}, "hotel_cash": {}}})",
         isReached, isFinished, gameSeconds, wallSeconds, errors, offlineErrors, stuck, pranks, longestGapSeconds,
-        frameMsMedian, frameMsP99);
+        frameMsMedian, frameMsP99, hotelCash);
 }
 
 Playtest::Playtest(PlaytestOptions options)
@@ -164,7 +164,8 @@ PlaytestReport Playtest::Finish(bool isReached) {
             .pranks = _pranks,
             .longestGapSeconds = _journal.LongestGap(),
             .frameMsMedian = Percentile(_frameMs, 0.5),
-            .frameMsP99 = Percentile(_frameMs, 0.99)};
+            .frameMsP99 = Percentile(_frameMs, 0.99),
+            .hotelCash = CashAudit::HotelCash()};
 }
 
 } // namespace velmora

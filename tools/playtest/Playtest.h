@@ -42,6 +42,9 @@ struct PlaytestReport {
     double longestGapSeconds = 0;
     double frameMsMedian = 0;
     double frameMsP99 = 0;
+    /// The current hotel's cash and all that lies in it or has been paid into its pads, as the run leaves them: what
+    /// its last save must hold.
+    std::int64_t hotelCash = 0;
 
     bool IsPassed() const { return isReached && errors == 0 && stuck == 0; }
     std::string ToJson() const;

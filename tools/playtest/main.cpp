@@ -69,7 +69,9 @@ bool Play(const Flags& flags) {
     if (flags.hasMonkey) playtest.LetMonkeyIn(flags.seed);
 
     bool isReached = playtest.PlayUntilInHotel();
-    if (isReached && flags.skipsTutorial) TutorialManager::Instance()->ForceCompleteAllTutorials();
+    // A later hotel has no tutorial: a save that went on to it was through the tutorial anyway.
+    if (const auto tutorial = TutorialManager::Instance(); isReached && flags.skipsTutorial && tutorial)
+        tutorial->ForceCompleteAllTutorials();
     if (isReached && !flags.stageId.empty()) isReached = MoveTo(playtest, flags.stageId);
     if (!flags.language.empty()) UserData::GetFromMain<UserSettingData>().SetLanguage(language);
     if (isReached)

@@ -2,6 +2,8 @@
 
 #include "game/foundation/Enums.h"
 
+#include <boost/describe/class.hpp>
+
 #include <cstdint>
 #include <span>
 #include <string>
@@ -27,6 +29,7 @@ struct RewardResult {
 
     bool operator==(const RewardResult&) const = default;
 };
+BOOST_DESCRIBE_STRUCT(RewardResult, (), (ItemType, Id, Amount, StageId))
 
 namespace RewardResultExtension {
 

@@ -10,6 +10,8 @@
 #include "game/tables/StageInfoTable.h"
 #include "game/tables/UnitTable.h"
 
+#include <cmath>
+
 #include <fmt/format.h>
 
 namespace velmora {
@@ -82,6 +84,10 @@ void UserStageData::MendValues() {
         Log::Warning("The save held {} idle earnings of {}: mended to 0", savedIdleEarnings, stageId);
         savedIdleEarnings = 0;
     }
+    if (std::erase_if(looseBills, [](const LooseBill& bill) { return bill.Amount <= 0; }) > 0)
+        Log::Warning("The save held bills of no worth on the floor of {}: dropped", stageId);
+    // An id only tells the bills of one run apart, so two of a damaged save must not share one.
+    for (std::size_t i = 0; i < looseBills.size(); ++i) looseBills[i].Id = static_cast<int>(i) + 1;
     for (auto& [id, room] : userGuestRoomDatas)
         if (const auto top = TopLevel<RoomTable>(stageId, id, &RoomRow::RoomId))
             MendLevel(*room, id, std::clamp(room->Level(), 0, *top));
@@ -119,6 +125,31 @@ void UserStageData::UnlockStage() {
     ClearSavedIdleEarnings();
 }
 
+int UserStageData::AddLooseBill(float x, float y, std::int64_t amount) {
+    const int id = looseBills.empty() ? 1 : std::ranges::max(looseBills, {}, &LooseBill::Id).Id + 1;
+    looseBills.push_back({.Id = id, .X = x, .Y = y, .Amount = amount});
+    return id;
+}
+
+void UserStageData::RemoveLooseBill(int id) {
+    std::erase_if(looseBills, [id](const LooseBill& bill) { return bill.Id == id; });
+}
+
+void UserStageData::GatherLooseBills(float distance) {
+    std::vector<LooseBill> gathered;
+    for (const LooseBill& bill : looseBills) {
+        const auto near = std::ranges::find_if(
+            gathered, [&](const LooseBill& kept) { return std::hypot(kept.X - bill.X, kept.Y - bill.Y) <= distance; });
+        // Two that together would pass the top of the range stay apart.
+        std::int64_t sum = 0;
+        if (near == gathered.end() || __builtin_add_overflow(near->Amount, bill.Amount, &sum))
+            gathered.push_back(bill);
+        else
+            near->Amount = sum;
+    }
+    looseBills = std::move(gathered);
+}
+
 void UserStageData::ClearForPrestige() {
     UserStageData& retired = *_retired.emplace_back(Retire());
     SetRoomServiceAvailable(false);
@@ -139,6 +170,7 @@ std::unique_ptr<UserStageData> UserStageData::Retire() {
     retired->userStockFacilityStateDatas = std::exchange(userStockFacilityStateDatas, {});
     retired->userUnitDatas = std::exchange(userUnitDatas, {});
     retired->userBillStackAmounts = std::exchange(userBillStackAmounts, {});
+    retired->looseBills = std::exchange(looseBills, {});
     retired->areasUnlocked = std::exchange(areasUnlocked, {});
     retired->lastStageEnteredTimeTicks = lastStageEnteredTimeTicks;
     retired->lastRoomServiceFulfilledTimeTicks = lastRoomServiceFulfilledTimeTicks;

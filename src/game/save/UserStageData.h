@@ -9,6 +9,15 @@
 
 namespace velmora {
 
+/// A bill that lies on the floor, or is on its way there, until the player catches it.
+struct LooseBill {
+    int Id = 0;
+    float X = 0;
+    float Y = 0;
+    std::int64_t Amount = 0;
+};
+BOOST_DESCRIBE_STRUCT(LooseBill, (), (Id, X, Y, Amount))
+
 /// The saved state of one hotel. A category is given as the name of its tag.
 class UserStageData : public UserDataRoot {
 public:
@@ -79,6 +88,14 @@ public:
     std::int64_t GetBillStackAmountById(std::string_view id) const { return ValueOf(userBillStackAmounts, id); }
     void SetBillStackAmount(std::string_view id, std::int64_t amount) { EntryOf(userBillStackAmounts, id) = amount; }
 
+    /// Like the stacks' bills, these go out with the stamp. Gives the bill's id.
+    int AddLooseBill(float x, float y, std::int64_t amount);
+    void RemoveLooseBill(int id);
+    const std::vector<LooseBill>& LooseBills() const { return looseBills; }
+    /// Puts each loose bill that lies within `distance` of an earlier one into that one, so that tips left at the same
+    /// place over many runs come back as one bill.
+    void GatherLooseBills(float distance);
+
     bool IsAreaUnlocked(std::string_view id) { return EntryOf(areasUnlocked, id); }
     void UnlockArea(std::string_view id);
 
@@ -139,6 +156,7 @@ private:
     Records<UserStockFacilityStateData> userStockFacilityStateDatas;
     Records<UserUnitData> userUnitDatas;
     SavedMap<std::int64_t> userBillStackAmounts;
+    std::vector<LooseBill> looseBills;
     SavedMap<bool> areasUnlocked;
     std::int64_t lastStageEnteredTimeTicks = 0;
     std::int64_t lastRoomServiceFulfilledTimeTicks = 0;
@@ -157,7 +175,7 @@ private:
     BOOST_DESCRIBE_CLASS(UserStageData, (), (), (),
                          (stageId, isUnlock, isNew, userStageLevelData, userCurrencyData, userGuestRoomDatas,
                           userFacilityRoomDatas, userRestrictedRoomDatas, userUnlockFootholdDatas,
-                          userStockFacilityStateDatas, userUnitDatas, userBillStackAmounts, areasUnlocked,
+                          userStockFacilityStateDatas, userUnitDatas, userBillStackAmounts, looseBills, areasUnlocked,
                           lastStageEnteredTimeTicks, lastRoomServiceFulfilledTimeTicks, idleEarningsUpgraded,
                           savedIdleEarnings, lastIdleEarningsCalculatedTime, isRoomServiceAvailable, totalUnlockCount,
                           playtimeSec))

@@ -63,6 +63,26 @@ std::optional<RewardResult> UserStageLevelData::AddExp(int amount) {
     return RewardResult{ItemType::Exp, "", amount, stageId};
 }
 
+void UserStageLevelData::SetHeldBackExp(std::int64_t amount) {
+    const int held = static_cast<int>(std::clamp<std::int64_t>(amount, 0, Exp()));
+    if (held == _entity.HeldBackExp) return;
+    _entity.HeldBackExp = held;
+    MarkDirty();
+}
+
+void UserStageLevelData::AddUnclaimedLevelUp(int level, std::vector<RewardResult> rewards) {
+    _entity.UnclaimedLevelUps.push_back({.Level = level, .Rewards = std::move(rewards)});
+    MarkDirty();
+}
+
+void UserStageLevelData::RemoveUnclaimedLevelUp(int level) {
+    auto& levelUps = _entity.UnclaimedLevelUps;
+    const auto found = std::ranges::find(levelUps, level, &UnclaimedLevelUp::Level);
+    if (found == levelUps.end()) return;
+    levelUps.erase(found);
+    MarkDirty();
+}
+
 bool UserStageLevelData::CheckIfLevelUp(int expPrev, int expDelta) const {
     const auto* level = StageLevelTable::Instance().GetDataByStageIdAndLevel(Stage().StageId(), LevelOf(expPrev));
     return level && expPrev + expDelta >= level->ExpRange;

@@ -4,15 +4,27 @@
 #include "game/save/RewardResult.h"
 #include "game/save/UserDataBase.h"
 
+#include <algorithm>
 #include <optional>
+#include <vector>
 
 namespace velmora {
+
+/// A level-up whose rewards have been granted and whose popup has yet to be closed.
+struct UnclaimedLevelUp {
+    int Level = 0;
+    std::vector<RewardResult> Rewards;
+};
+BOOST_DESCRIBE_STRUCT(UnclaimedLevelUp, (), (Level, Rewards))
 
 struct StageLevelDataEntity {
     int PrestigeCount = 0;
     int Exp = 0;
+    /// The part of `Exp` that was still flying to the counter.
+    int HeldBackExp = 0;
+    std::vector<UnclaimedLevelUp> UnclaimedLevelUps;
 };
-BOOST_DESCRIBE_STRUCT(StageLevelDataEntity, (), (PrestigeCount, Exp))
+BOOST_DESCRIBE_STRUCT(StageLevelDataEntity, (), (PrestigeCount, Exp, HeldBackExp, UnclaimedLevelUps))
 
 /// A hotel's experience and prestige, and what the tables make of them.
 class UserStageLevelData : public UserDataBase<StageLevelDataEntity> {
@@ -20,6 +32,17 @@ public:
     int PrestigeCount() const { return _entity.PrestigeCount; }
     int Exp() const { return _entity.Exp; }
     int Level() const;
+
+    /// The experience that has been granted but not yet shown, as the display held it back when last saved. A start
+    /// lets it land, so that a level it crosses is not lost with the game that was showing it.
+    int HeldBackExp() const { return std::clamp(_entity.HeldBackExp, 0, Exp()); }
+    void SetHeldBackExp(std::int64_t amount);
+
+    /// Oldest first. A start shows each of them again, as it has already been paid.
+    std::vector<UnclaimedLevelUp> UnclaimedLevelUps() const { return _entity.UnclaimedLevelUps; }
+    void AddUnclaimedLevelUp(int level, std::vector<RewardResult> rewards);
+    /// The oldest of that level.
+    void RemoveUnclaimedLevelUp(int level);
 
     /// The experience at which the current level ends.
     int MaxExp() const;

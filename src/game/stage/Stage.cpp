@@ -5,6 +5,7 @@
 #include "game/effects/AudioManager.h"
 #include "game/flow/GameManager.h"
 #include "game/foundation/GlobalEvents.h"
+#include "game/hotel/money/Bill.h"
 #include "game/progression/Features.h"
 #include "game/progression/FreezeContainer.h"
 #include "game/progression/UnlockConditionSystem.h"
@@ -83,6 +84,7 @@ void Stage::OnDestroy() {
 }
 
 void Stage::OnStart() {
+    Bill::LayDownSaved(*_record);
     _isStarted = true;
     StartRoutine(StartUpRoutine());
 }
@@ -91,6 +93,7 @@ Routine Stage::StartUpRoutine() {
     AnalyticsEventListener::Instance();
     UpdateAvatars();
     co_await LevelUpPendingRoomCheckRoutine();
+    ResumeLevelUps();
 
     if (const auto tutorial = TutorialManager::Instance()) tutorial->InitAndPlayTutorialSequence();
     StartVipVisits();

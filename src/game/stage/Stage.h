@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/foundation/Singleton.h"
+#include "game/save/RewardResult.h"
 #include "game/stage/StageDrivenBehavior.h"
 
 namespace velmora {
@@ -103,6 +104,9 @@ private:
 
     void OnFrozenAmountChanged(const std::string& key, std::int64_t before, std::int64_t after);
     Routine ShowStageLevelUpPopupRoutine(int level);
+    /// Brings back what the last run left of its level-ups: popups not yet claimed, and experience still in flight.
+    void ResumeLevelUps();
+    Routine PresentLevelUpRoutine(int level, std::vector<RewardResult> results);
     Routine LevelUpPendingRoomCheckRoutine();
 
     Routine CheckCashOfferRoutine();

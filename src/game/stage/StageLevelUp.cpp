@@ -4,6 +4,7 @@
 #include "game/effects/AudioManager.h"
 #include "game/foundation/GlobalEvents.h"
 #include "game/hotel/rooms/GuestRoom.h"
+#include "game/progression/FreezeContainer.h"
 #include "game/progression/RewardSystem.h"
 #include "game/progression/UnlockConditionSystem.h"
 #include "game/save/UserData.h"
@@ -17,7 +18,9 @@
 namespace velmora {
 
 void Stage::OnFrozenAmountChanged(const std::string& key, std::int64_t before, std::int64_t after) {
-    if (key != _expKey || after >= before) return;
+    if (key != _expKey) return;
+    _record->GetFromStage<UserStageLevelData>().SetHeldBackExp(after);
+    if (after >= before) return;
 
     // The saved experience includes what is held back, so the shown experience rises as that melts.
     const auto& levels = _record->GetFromStage<UserStageLevelData>();
@@ -33,16 +36,38 @@ Routine Stage::ShowStageLevelUpPopupRoutine(int level) {
     auto& levels = _record->GetFromStage<UserStageLevelData>();
     levels.IsInLevelUpProgress = true;
     const auto* row = StageLevelTable::Instance().GetDataByStageIdAndLevel(_stageId, level);
-    const auto results = RewardResultExtension::Freeze(RewardSystem::Receive(row->Rewards));
+    auto results = RewardResultExtension::Freeze(RewardSystem::Receive(row->Rewards));
+    // Saved with the rewards, so that a quit before the claim brings the popup back rather than the rewards again.
+    levels.AddUnclaimedLevelUp(level, results);
     UserData::GetFromMain<UserQuestData>().AddAchieved(DailyMissionType::ReachNewHotelLevel);
     if (const auto cloud = CloudManager::Existing()) cloud->CheckConflict(true);
+    co_await PresentLevelUpRoutine(level, std::move(results));
+}
 
+void Stage::ResumeLevelUps() {
+    auto& levels = _record->GetFromStage<UserStageLevelData>();
+    // Their rewards are in the save already; they are held back again until the claim lets them fly in.
+    for (const UnclaimedLevelUp& levelUp : levels.UnclaimedLevelUps()) {
+        levels.IsInLevelUpProgress = true;
+        StartRoutine(PresentLevelUpRoutine(levelUp.Level, RewardResultExtension::Freeze(levelUp.Rewards)));
+    }
+    // What the last run left on its way to the counter lands now, and brings the level-up that it crosses. What this
+    // run has sent on its way, as a room that opened as the hotel came in, lands by itself.
+    if (const std::int64_t left = levels.HeldBackExp() - FreezeContainer::GetFrozenAmount(_expKey); left > 0) {
+        FreezeContainer::Freeze(_expKey, left);
+        FreezeContainer::Melt(_expKey, left);
+    }
+}
+
+Routine Stage::PresentLevelUpRoutine(int level, std::vector<RewardResult> results) {
+    auto& levels = _record->GetFromStage<UserStageLevelData>();
     co_await WaitWhile(PopupManager::IsAnyOpenPopup);
     PopupManager::Open<StageLevelUpPopup>().Init(level, results);
     AudioManager::PlaySfx("StageLevelUp", nullptr, AudioType::SfxUI);
     const double playtime = UserData::GetFromMain<UserTimeData>().PlaytimeSec();
     Log::Info("Level up Lv.{} Exp {}: {:.0f}초 ({:.1f}분)", levels.Level(), levels.Exp(), playtime, playtime / 60);
     co_await WaitWhile(PopupManager::IsOpen<StageLevelUpPopup>);
+    levels.RemoveUnclaimedLevelUp(level);
 
     // What the new level opens appears only once the popup has gone.
     levels.IsInLevelUpProgress = false;

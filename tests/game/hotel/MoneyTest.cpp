@@ -44,6 +44,27 @@ TEST_F(MoneyTest, TipsAreSplitIntoBillsThatAddUp) {
     EXPECT_THAT(Amounts(), ElementsAre(21, 22, 23, 33, 33, 34));
 }
 
+TEST_F(MoneyTest, TipsLyingOnTheFloorOrStillInTheAirAreThereAtTheNextStartGatheredAndCreditedOnce) {
+    OpenHotel();
+    const Vec3 aside = TheStage().Object().Find("Aside")->GetTransform().Position();
+    PutPlayerAside();
+    The<PlayerUnit>().BurstTips(45, std::nullopt, Stack().GetTransform().Position());
+    RunFor(2);
+    The<PlayerUnit>().BurstTips(21, std::nullopt, aside);
+    Step();
+    QuitAndReturn();
+    // Each comes back where it was to lie, and the two that lay together as one bill.
+    EXPECT_THAT(Amounts(), testing::UnorderedElementsAre(21, 45));
+
+    PutPlayerAt(Stack().GetTransform());
+    ASSERT_TRUE(RunUntil([] { return Cash().GetAmount() == 45; }, 3));
+    PutPlayerAside();
+    ASSERT_TRUE(RunUntil([] { return Cash().GetAmount() == 66; }, 3));
+    QuitAndReturn();
+    EXPECT_EQ(Cash().GetAmount(), 66);
+    EXPECT_THAT(Amounts(), ElementsAre());
+}
+
 TEST_F(MoneyTest, AFullStackMergesBillsIsSavedAndIsCreditedOnlyWhenCaught) {
     OpenHotel();
     Stack().CreateBillAndPush(Vec3(0), 10'000, 100);

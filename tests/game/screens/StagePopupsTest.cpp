@@ -265,5 +265,74 @@ TEST_F(StageLevelUp, AWatchedAdPaysTheRewardsAgainDoubledAndACancelledOneNothing
     ExpectSettled();
 }
 
+/// A player who has paid the pad of a room whose experience crosses a level, and who quits at some moment of that.
+class StageLevelUpAtAQuit : public ScreenTest {
+protected:
+    StageLevelUpAtAQuit() {
+        StartAfterPad("Foothold_23");
+        BootToHotel();
+    }
+
+    static int Level() { return UserData::GetFromStage<UserStageLevelData>().Level(); }
+    static std::int64_t ExpInFlight() {
+        return FreezeContainer::GetFrozenAmount(FreezeContainer::GetKey(ItemType::Exp, {}, Consts::DefaultStageId));
+    }
+    /// All but the cash, which the hotel's guests bring in meanwhile.
+    static std::map<CurrencyType, std::int64_t> Savings() {
+        auto wallet = Wallet();
+        wallet.erase(CurrencyType::Cash);
+        return wallet;
+    }
+    static std::map<CurrencyType, std::int64_t> SavingsWithRewardsOf(int level) {
+        auto savings = Savings();
+        const auto* row = StageLevelTable::Instance().GetDataByStageIdAndLevel(Consts::DefaultStageId, level);
+        for (const auto& [type, amount] : CurrenciesOf(row->Rewards))
+            if (type != CurrencyType::Cash) savings[type] += amount;
+        return savings;
+    }
+
+    /// Claims the level-up that the start brings, and checks that the next start brings none.
+    void ClaimOnceAndForAll(int level) {
+        ASSERT_TRUE(RunUntil([&] { return IsOpen<StageLevelUpPopup>(); }));
+        EXPECT_EQ(FindShown("StageLevelUpPopup/Level")->GetComponent<Text>()->String(), std::to_string(level));
+        const auto savings = Savings();
+        DoubleTapOn("StageLevelUpPopup/Claim");
+        ASSERT_TRUE(RunUntil([&] { return !IsOpen<StageLevelUpPopup>(); }));
+        EXPECT_EQ(Savings(), savings);
+        ExpectSettled();
+
+        RestartGame();
+        EXPECT_EQ(CountOpenings<StageLevelUpPopup>(5), 0);
+        EXPECT_EQ(Savings(), savings);
+    }
+};
+
+TEST_F(StageLevelUpAtAQuit, ALevelCrossedByExperienceStillInFlightIsGrantedAndShownAtTheNextStart) {
+    // The room's experience is on its way by the time the hotel shows.
+    ASSERT_GT(ExpInFlight(), 0);
+    const int shown = UserData::GetFromStage<UserStageLevelData>().Exp() - static_cast<int>(ExpInFlight());
+    ASSERT_LT(StageLevelTable::Instance().GetLevelByExp(Consts::DefaultStageId, 0, shown), Level())
+        << "the pad's experience no longer crosses a level";
+    ASSERT_FALSE(IsOpen<StageLevelUpPopup>());
+    const int level = Level();
+    const auto expected = SavingsWithRewardsOf(level);
+
+    RestartGame();
+    ASSERT_TRUE(RunUntil([&] { return IsOpen<StageLevelUpPopup>(); }));
+    EXPECT_EQ(Savings(), expected);
+    ClaimOnceAndForAll(level);
+}
+
+TEST_F(StageLevelUpAtAQuit, ALevelUpLeftOpenIsShownAgainAndPaysOnce) {
+    ASSERT_TRUE(RunUntil([&] { return IsOpen<StageLevelUpPopup>(); }));
+    const int level = Level();
+    const auto granted = Savings();
+
+    RestartGame();
+    ASSERT_TRUE(RunUntil([&] { return IsOpen<StageLevelUpPopup>(); }));
+    EXPECT_EQ(Savings(), granted);
+    ClaimOnceAndForAll(level);
+}
+
 } // namespace
 } // namespace velmora

@@ -23,8 +23,13 @@ std::int64_t Surplus(const Stage& stage) {
 
 } // namespace
 
+std::int64_t CashAudit::HotelCash() {
+    const Ref<Stage> stage = Stage::Instance();
+    return stage ? Hotel::Cash() + Held(*stage) : 0;
+}
+
 void CashAudit::NotePopups() {
-    if (PopupManager::IsAnyOpenPopup()) _mayHaveBeenRewarded = true;
+    if (PopupManager::IsAnyOpenPopup()) _wasPopupOpen = true;
     const Ref<Stage> stage = Stage::Instance();
     if (stage && stage != _wokenStage) NoteWake(*stage);
 }
@@ -46,7 +51,9 @@ std::optional<std::string> CashAudit::Look() {
     if (!_stage) return {};
 
     const std::int64_t before = std::exchange(_surplus, Surplus(*_stage));
-    const bool mayHaveBeenRewarded = std::exchange(_mayHaveBeenRewarded, false);
+    // A popup may grant its reward as its closing ends, in the second after the one in which it was last open.
+    const bool wasPopupOpen = std::exchange(_wasPopupOpen, false);
+    const bool mayHaveBeenRewarded = std::exchange(_wasPopupOpenBefore, wasPopupOpen) || wasPopupOpen;
     if (Hotel::Cash() < 0) return fmt::format("The cash is at {}", Hotel::Cash());
     if (last != _stage || _surplus == before || (_surplus > before && mayHaveBeenRewarded)) return {};
     return fmt::format("Cash is not conserved: {:+} out of nowhere", _surplus - before);

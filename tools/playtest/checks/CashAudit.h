@@ -20,12 +20,16 @@ public:
     /// Tells what has gone wrong since the last call, if anything has.
     std::optional<std::string> Look();
 
+    /// The current hotel's cash, and what lies in it and has been paid into its pads. 0 without a hotel.
+    static std::int64_t HotelCash();
+
 private:
     void NoteWake(Stage& stage);
 
     Ref<Stage> _stage;
     std::int64_t _surplus = 0;
-    bool _mayHaveBeenRewarded = false;
+    bool _wasPopupOpen = false;
+    bool _wasPopupOpenBefore = false;
 
     Ref<Stage> _wokenStage;
     std::string _wokenStageId;

@@ -24,6 +24,10 @@ namespace {
 constexpr std::array FlySfxs{"Dollar_0", "Dollar_2", "Dollar_3"};
 constexpr char SnatchSfxName[] = "Dollar_1";
 
+/// Tips saved as lying closer together than this come back as one bill.
+constexpr float GatheringDistance = 0.5F;
+/// The flash of a bill that comes to lie on the floor.
+constexpr float LayDownFlashDuration = 0.8F;
 constexpr float TumbleDuration = 1.5F;
 constexpr Vec2 TumbleDegrees{160, 320};
 constexpr Vec2 HopRise{0, 1.15F};
@@ -69,8 +73,18 @@ std::int64_t Bill::TotalIssued() {
     return PerRun<Mint>().issued;
 }
 
+void Bill::LayDownSaved(UserStageData& stage) {
+    stage.GatherLooseBills(GatheringDistance);
+    for (const LooseBill& saved : stage.LooseBills()) {
+        Bill& bill = CreateLoose(Vec3(saved.X, saved.Y, 0), saved.Amount);
+        bill._looseBillId = saved.Id;
+        bill.LayDown();
+    }
+}
+
 void Bill::Init(BillData billData) {
     _billData = billData;
+    _looseBillId = 0;
     PerRun<Mint>().issued += billData.Amount;
     spriteRenderer->SetColor(Color::White());
     spriteRenderer->SetHitBlend(0);
@@ -78,6 +92,18 @@ void Bill::Init(BillData billData) {
     meshRenderer->GetTransform().SetLocalEulerAngles(Vec3(0));
     SetModelType(ModelType::Sprite2D);
     SetEnableCollider(false);
+}
+
+void Bill::KeepUntilCaught(Vec2 position) {
+    _looseBillId = Stage::Instance()->Record().AddLooseBill(position.x, position.y, _billData.Amount);
+}
+
+void Bill::LayDown() {
+    SetModelType(ModelType::Sprite2D);
+    SetEnableCollider(true);
+    OnCollisionEnterPlayer = [](Bill& touched, PlayerUnit& player) { touched.FlyTo(player.GetTransform()); };
+    materialEffect->ReadySpawnEffect();
+    materialEffect->PlaySpawnEffect(&GetTransform(), LayDownFlashDuration);
 }
 
 void Bill::SetModelType(ModelType type) {
@@ -158,6 +184,7 @@ void Bill::Credit(Vec2 position) {
     // The purse of the hotel that the bill lies in, even if the save has moved on to the next one.
     auto& purse = Stage::Instance()->Record().GetFromStage<UserCurrencyData>();
     purse.Earn(_billData.CurrencyType, std::exchange(_billData.Amount, 0));
+    if (_looseBillId != 0) Stage::Instance()->Record().RemoveLooseBill(std::exchange(_looseBillId, 0));
     Haptic::PlayOnce();
 }
 

@@ -9,6 +9,7 @@ namespace velmora {
 class MaterialEffect;
 class PlayerUnit;
 class SpriteRenderer;
+class UserStageData;
 
 struct BillData {
     velmora::CurrencyType CurrencyType = CurrencyType::Cash;
@@ -31,7 +32,14 @@ public:
     /// The worth of all bills made in this run. What has not been caught since is in the bills that are about.
     static std::int64_t TotalIssued();
 
+    /// Lays the loose bills that the stage's record holds where they lay. Before anything has been caught.
+    static void LayDownSaved(UserStageData& stage);
+
     void Init(BillData billData);
+    /// Saves a loose bill as lying there, from now until it is caught, so that a game left meanwhile loses nothing.
+    void KeepUntilCaught(Vec2 position);
+    /// Flat, and ready for the player to walk over and catch.
+    void LayDown();
     /// The amount is 0 once the bill has been caught or merged into another.
     const BillData& GetBillData() const { return _billData; }
     void MergeInto(Bill& other) { other._billData.Amount += std::exchange(_billData.Amount, 0); }
@@ -71,6 +79,8 @@ private:
     Ref<MaterialEffect> materialEffect;
 
     BillData _billData;
+    /// Its entry among the stage's loose bills; 0 for one that is not saved there.
+    int _looseBillId = 0;
 
     BOOST_DESCRIBE_CLASS(Bill, (Component), (), (),
                          (particleColor, spriteRenderer, meshRenderer, shadow, collider2D, materialEffect))

@@ -23,20 +23,12 @@ constexpr Vec3 TipSource{0, 0.38F, 0};
 constexpr Vec2 TipScatter{1.1F * 0.35F, 1.1F};
 constexpr float TipGrowDuration = 0.3F;
 constexpr float TipHopHeight = 0.8F;
-constexpr float TipFlashDuration = 0.8F;
 constexpr Vec3 HappinessOffset{0, 0.75F, 0};
 
 /// A tip that fell behind a wall or into furniture could never be collected.
 Vec2 OnWalkableGround(Vec2 point) {
     const Ref<PathGrid> grid = PathGrid::Active();
     return !grid || grid->IsWalkable(point) ? point : grid->NearestWalkablePoint(point);
-}
-
-void LayDown(Bill& bill) {
-    bill.SetModelType(Bill::ModelType::Sprite2D);
-    bill.SetEnableCollider(true);
-    bill.GetMaterialEffect().ReadySpawnEffect();
-    bill.GetMaterialEffect().PlaySpawnEffect(&bill.GetTransform(), TipFlashDuration);
 }
 
 } // namespace
@@ -74,13 +66,14 @@ void AnimalUnit::ThrowBill(std::int64_t amount, std::optional<Vec3> position) {
     const Vec3 source = GetTransform().Position() + TipSource;
     Bill& bill = Bill::CreateLoose(source, amount);
     bill.SetModelType(Bill::ModelType::Mesh3D);
-    bill.OnCollisionEnterPlayer = [](Bill& touched, PlayerUnit& player) { touched.FlyTo(player.GetTransform()); };
 
-    const Vec2 landing = position ? Vec2(*position) : Vec2(source) + Vec2(Random().InsideUnitSphere()) * TipScatter;
+    const Vec2 landing =
+        OnWalkableGround(position ? Vec2(*position) : Vec2(source) + Vec2(Random().InsideUnitSphere()) * TipScatter);
+    bill.KeepUntilCaught(landing);
     Tweens::Scale(bill.GetTransform(), 1, TipGrowDuration).From(0.0F);
-    Tweens::Move(bill.GetTransform(), Vec3(OnWalkableGround(landing), 0), billBurstMovDuration)
+    Tweens::Move(bill.GetTransform(), Vec3(landing, 0), billBurstMovDuration)
         .SetEase(billBurstMoveEase)
-        .OnComplete([&bill] { LayDown(bill); });
+        .OnComplete([&bill] { bill.LayDown(); });
     SpinThrownBill(bill);
 }
 
