@@ -128,11 +128,12 @@ void UserStageData::UnlockStage() {
 int UserStageData::AddLooseBill(float x, float y, std::int64_t amount) {
     const int id = looseBills.empty() ? 1 : std::ranges::max(looseBills, {}, &LooseBill::Id).Id + 1;
     looseBills.push_back({.Id = id, .X = x, .Y = y, .Amount = amount});
+    MarkDirty();
     return id;
 }
 
 void UserStageData::RemoveLooseBill(int id) {
-    std::erase_if(looseBills, [id](const LooseBill& bill) { return bill.Id == id; });
+    if (std::erase_if(looseBills, [id](const LooseBill& bill) { return bill.Id == id; }) > 0) MarkDirty();
 }
 
 void UserStageData::GatherLooseBills(float distance) {
