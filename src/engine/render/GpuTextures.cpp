@@ -122,13 +122,11 @@ void GpuTextures::Preload() {
         _readings.push_back(
             {texture, std::async(std::launch::async, &Texture::ReadFile, texture->_file, texture->Size())});
     }
-    // One a frame at most, so that the frames go on smoothly.
-    const auto read = std::ranges::find_if(_readings, [](const Reading& each) {
-        return each.pixels.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
-    });
-    if (read != _readings.end()) {
-        Reading reading = std::move(*read);
-        _readings.erase(read);
+    // One a frame at most, so that the frames go on smoothly, and in the order asked, so that when layers run short
+    // the pages asked for first have them.
+    if (!_readings.empty() && _readings.front().pixels.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+        Reading reading = std::move(_readings.front());
+        _readings.erase(_readings.begin());
         BringUp(reading);
     }
     CountPreloads();
