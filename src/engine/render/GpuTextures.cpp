@@ -6,6 +6,7 @@
 
 #include <cstring>
 #include <future>
+#include <limits>
 
 namespace velmora {
 namespace {
@@ -22,7 +23,8 @@ constexpr int FirstLayerCount = 12;
 constexpr int LayersPerGrowth = 1;
 /// Pages read at a time, each of which holds its pixels until it is uploaded.
 constexpr std::size_t ReadsAhead = 4;
-/// A page read ahead takes the layer of a page that has not been drawn for this long, and none that is in use.
+/// A page read ahead takes the layer of a page that the last frame did not draw, and of one read ahead that no frame
+/// has drawn for this long.
 constexpr std::int64_t IdleFrames = 60;
 
 bool IsPage(const Texture& texture) {
@@ -100,7 +102,13 @@ bool GpuTextures::IsResident(const Texture& texture) const {
 
 void GpuTextures::Preload() {
     for (Ref<const Texture>& texture : Texture::TakePreloads()) {
-        if (texture && !IsResident(*texture) &&
+        // One that is up already is held as though it had just been read ahead.
+        const auto resident = std::ranges::find(_residents, texture, &Resident::texture);
+        if (texture && resident != _residents.end()) {
+            resident->lastUsedFrame = std::max(resident->lastUsedFrame, _frame - 1);
+            resident->isDrawn = false;
+        }
+        if (texture && resident == _residents.end() &&
             std::ranges::none_of(_readings, [&](const Reading& each) { return each.texture == texture; }) &&
             std::ranges::find(_toRead, texture) == _toRead.end())
             _toRead.push_back(std::move(texture));
@@ -114,13 +122,11 @@ void GpuTextures::Preload() {
         _readings.push_back(
             {texture, std::async(std::launch::async, &Texture::ReadFile, texture->_file, texture->Size())});
     }
-    // One a frame at most, so that the frames go on smoothly.
-    const auto read = std::ranges::find_if(_readings, [](const Reading& each) {
-        return each.pixels.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
-    });
-    if (read != _readings.end()) {
-        Reading reading = std::move(*read);
-        _readings.erase(read);
+    // One a frame at most, so that the frames go on smoothly, and in the order asked, so that when layers run short
+    // the pages asked for first have them.
+    if (!_readings.empty() && _readings.front().pixels.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+        Reading reading = std::move(_readings.front());
+        _readings.erase(_readings.begin());
         BringUp(reading);
     }
     CountPreloads();
@@ -137,10 +143,13 @@ void GpuTextures::BringUp(Reading& reading) {
         if (_layerCount == 0) GrowArray(FirstLayerCount);
         const bool isLayerFree =
             std::ranges::count_if(_residents, [](const auto& each) { return each.binding.layer >= 0; }) < _layerCount;
-        const bool isLayerIdle = std::ranges::any_of(_residents, [&](const Resident& each) {
-            return each.binding.layer >= 0 && !HoldsTheOnlyCopy(each) && each.lastUsedFrame + IdleFrames < _frame;
-        });
-        if (!isLayerFree && !isLayerIdle) return;
+        if (!isLayerFree) {
+            const auto idle = std::ranges::min_element(_residents, {}, [&](const Resident& each) {
+                return GivesLayerUp(each) ? each.lastUsedFrame : std::numeric_limits<std::int64_t>::max();
+            });
+            if (idle == _residents.end() || !GivesLayerUp(*idle)) return;
+            _residents.erase(idle);
+        }
     }
     Admit(*reading.texture);
     Resident& resident = _residents.back();
@@ -148,6 +157,12 @@ void GpuTextures::BringUp(Reading& reading) {
     resident.lastUsedFrame = _frame - 1;
     Upload(resident, pixels, Vec2Int(0));
     resident.isUploaded = true;
+}
+
+bool GpuTextures::GivesLayerUp(const Resident& resident) const {
+    if (resident.binding.layer < 0 || HoldsTheOnlyCopy(resident)) return false;
+    // What the last frame drew is likely drawn again, while pages read ahead wait for the frame that needs them.
+    return resident.lastUsedFrame + (resident.isDrawn ? 1 : IdleFrames) < _frame;
 }
 
 bool GpuTextures::HoldsTheOnlyCopy(const Resident& resident) {
@@ -164,13 +179,18 @@ void GpuTextures::Prepare(std::span<const Texture* const> textures) {
     std::vector<const Texture*> newcomers;
     for (const Texture* texture : textures) {
         const auto found = std::ranges::find_if(_residents, [&](const auto& each) { return each.texture == texture; });
-        if (found == _residents.end())
+        if (found == _residents.end()) {
             newcomers.push_back(texture);
-        else
+        } else {
             found->lastUsedFrame = _frame;
+            found->isDrawn = true;
+        }
     }
     ReserveLayers(std::ranges::count_if(newcomers, [](const Texture* texture) { return IsPage(*texture); }));
-    for (const Texture* texture : newcomers) Admit(*texture);
+    for (const Texture* texture : newcomers) {
+        Admit(*texture);
+        _residents.back().isDrawn = true;
+    }
 
     std::vector<Resident*> files;
     for (Resident& resident : _residents) {

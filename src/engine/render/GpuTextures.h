@@ -39,6 +39,8 @@ private:
         Binding binding;
         std::int64_t lastUsedFrame = 0;
         bool isUploaded = false;
+        /// A frame has drawn it since it came up, rather than only being asked for ahead.
+        bool isDrawn = false;
     };
 
     /// A file texture asked for ahead, being read on another thread.
@@ -52,6 +54,8 @@ private:
     bool IsResident(const Texture& texture) const;
     /// Takes a layer for a page read ahead when one stands free or idle, and uploads it.
     void BringUp(Reading& reading);
+    /// Whether a page read ahead may take the layer of this one.
+    bool GivesLayerUp(const Resident& resident) const;
     void ReadAndUpload(std::span<Resident* const> files);
     void Admit(const Texture& texture);
     int TakeLayer();

@@ -29,6 +29,7 @@ void RenderScene::Remove(Renderer& renderer) {
 
 std::vector<Camera*> RenderScene::Cameras() const {
     std::vector<Camera*> cameras = _cameras;
+    if (_isSceneHidden) std::erase_if(cameras, [](Camera* each) { return !each->Object().IsKeptAcrossScenes(); });
     std::ranges::stable_sort(cameras, {},
                              [](Camera* each) { return std::pair(!each->TargetTexture(), each->Depth()); });
     return cameras;
@@ -47,6 +48,7 @@ void RenderScene::Collect(const Camera& camera, DrawList& list) {
     for (const Renderer* renderer : _renderers) {
         if (!IsInView(*renderer, camera, view)) continue;
         const SceneObject& object = renderer->Object();
+        if (_isSceneHidden && !object.IsKeptAcrossScenes()) continue;
         const int group = GroupAround(&object);
         _items.push_back(
             {group, renderer->GetSortingLayer(), renderer->SortingOrder(), object.HierarchyRank(), 0, renderer});

@@ -21,6 +21,11 @@ public:
     void Add(Renderer& renderer);
     void Remove(Renderer& renderer);
 
+    /// While a cover hides the scene, only what is kept across scenes is drawn, so that the pages of the scene left
+    /// give their layers up to those of the next one.
+    void SetSceneHidden(bool isHidden) { _isSceneHidden = isHidden; }
+    bool IsSceneHidden() const { return _isSceneHidden; }
+
     /// In the order they draw.
     std::vector<Camera*> Cameras() const;
     bool IsInAnyView(const Renderer& renderer) const;
@@ -46,6 +51,7 @@ private:
     void DrawGroup(int number, DrawList& list) const;
 
     std::vector<Camera*> _cameras;
+    bool _isSceneHidden = false;
     std::vector<Renderer*> _renderers;
     std::unordered_map<const SceneObject*, SortingGroup*> _groups;
 

@@ -62,6 +62,12 @@ void SceneObject::KeepAcrossScenes() {
     _isKept = true;
 }
 
+bool SceneObject::IsKeptAcrossScenes() const {
+    const SceneObject* top = this;
+    while (top->Parent()) top = top->Parent();
+    return top->_isKept;
+}
+
 void SceneObject::SetParent(SceneObject* parent, bool worldPositionStays) {
     if (!parent) parent = &World::Current().Root();
     if (parent == _parent || _isDestroyed) return;

@@ -40,6 +40,8 @@ public:
 
     /// Moves the object to the top of the hierarchy, where it survives the loading of scenes.
     void KeepAcrossScenes();
+    /// Itself or the top object above it survives the loading of scenes.
+    bool IsKeptAcrossScenes() const;
 
     /// Null at the top of the hierarchy.
     SceneObject* Parent() const { return _parent && !_parent->_isWorldRoot ? _parent : nullptr; }

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/render/RenderScene.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Template.h"
@@ -33,6 +34,8 @@ Routine WithQuitNoticeOnError(Routine routine) {
         co_await routine;
     } catch (...) {
         Log::Exception(std::current_exception(), "while loading");
+        // A switch that fails under the closed iris shows whatever is there again, and the notice with it.
+        RenderScene::Current().SetSceneHidden(false);
         ServiceNotices::ShowLoadingFailure();
     }
 }
@@ -146,11 +149,13 @@ void GameManager::LoadStage(std::string stageId) {
 
 Routine GameManager::LoadStageRoutine(std::string stageId) {
     GlobalEventSystem::SendMessage(EventSceneChange{UserData::Main().CurrentStageId(), stageId});
-    ResourceService::PreloadPicturesOf(stageId);
     const Ref panel(CreateLoadingPanel());
     panel->PlayOpeningAnimation();
     co_await WaitWhile([&] { return panel->IsAnimationShowing(); });
 
+    // Under the closed iris the old hotel is drawn no more, so its pages make room for those of the next.
+    RenderScene::Current().SetSceneHidden(true);
+    ResourceService::PreloadPicturesOf(stageId);
     if (!_isInitializing) ResourceService::Release(boost::to_lower_copy(UserData::Main().CurrentStageId()));
     co_await ShowPicturesComingUp(panel, 0, 0.99F);
     EnterStage(stageId, *panel);
@@ -174,6 +179,7 @@ LoadingPanel& GameManager::CreateLoadingPanel() const {
 void GameManager::EnterStage(const std::string& stageId, LoadingPanel& panel) {
     UserData::Main().EnterStage(stageId);
     World::Current().LoadScene("Scenes/" + stageId);
+    RenderScene::Current().SetSceneHidden(false);
     panel.PlayClosingAnimation().Close();
 }
 

@@ -263,6 +263,40 @@ TEST_F(BootPicture, TheBarFollowsThePagesReadAheadAndTheStageComesOnceTheyAreUp)
     EXPECT_GT(bar.back(), 0.4F) << testing::PrintToString(bar);
 }
 
+TEST_F(BootPicture, OnASwitchTheBarFollowsTheNextHotelsPagesAndItComesOnceTheyAreUp) {
+    Graphics();
+    BootGame();
+    for (int frame = 0; frame < 120; ++frame) {
+        Step();
+        Graphics().DrawFrame();
+    }
+    const Ref<SceneObject> oldObject = Place("name: Old");
+    GameManager::Instance()->LoadStage("Stage_002");
+    std::vector<float> bar;
+    float shareAtTheStage = 0;
+    for (int frame = 0; frame < 600 && oldObject; ++frame) {
+        // The switch reads this share before the frame, and builds the stage in the frame once it is whole.
+        shareAtTheStage = Texture::PreloadProgress();
+        Step();
+        Graphics().DrawFrame();
+        const Ref<LoadingPanel> panel = GameManager::Instance()->Object().GetComponentInChildren<LoadingPanel>();
+        if (!oldObject || !panel) continue;
+        bar.push_back(panel->Object().GetComponentInChildren<Slider>()->Value());
+        if (frame == 15) Screenshot("switch-iris");
+        if (bar.size() > 1 && bar.back() > 0.3F && bar[bar.size() - 2] <= 0.3F) Screenshot("switch-loading");
+    }
+    ASSERT_FALSE(oldObject);
+    EXPECT_EQ(shareAtTheStage, 1) << "the stage was built before its pages were up";
+    EXPECT_TRUE(std::ranges::is_sorted(bar)) << testing::PrintToString(bar);
+    // Pages that found no layer under the old hotel would count as up at once, and the bar would not move.
+    std::vector<float> steps;
+    std::ranges::unique_copy(bar, std::back_inserter(steps));
+    std::erase(steps, 0);
+    EXPECT_GE(steps.size(), 3) << testing::PrintToString(bar);
+    RunFor(1);
+    Screenshot("switch-done");
+}
+
 TEST_F(BootPicture, TheFirstStart) {
     options.skipsFirstQuestions = false;
     StartGame();
