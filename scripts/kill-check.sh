@@ -9,6 +9,7 @@
 # PLAYTEST=program plays in place of build/bin/playtest; KEEP=1 keeps the data directory and prints where it is.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/save.sh
 
 kills=${1:-200}
 longest_run=${2:-5}
@@ -17,20 +18,16 @@ playtest=${PLAYTEST:-build/bin/playtest}
 # The game prints its play time four times a game second, so the last line may be this far behind the kill.
 print_interval=0.25
 
-key=$(sed -n 's/^VELMORA_SAVE_KEY:STRING=//p' build/CMakeCache.txt)
 work=$(mktemp -d)
 [ -z "${KEEP:-}" ] || echo "Keeping $work" >&2
 trap '[ -n "${KEEP:-}" ] || rm -rf "$work"' EXIT
 data=$work/data
 
-hex() { od -An -v -tx1 | tr -d ' \n'; }
 # The play time that the save on the disk holds.
 saved_playtime() {
     local save=$data/UserData.json
     [ -s "$save" ] || { echo 0; return; }
-    base64 -d "$save" | tail -c +17 |
-        openssl enc -d -aes-256-cbc -K "$(echo "$key" | base64 -d | hex)" -iv "$(base64 -d "$save" | head -c 16 | hex)" |
-        jq '.userTimeData.PlaytimeSec'
+    open_save "$save" "$(dirname "$playtest")/.." | jq '.userTimeData.PlaytimeSec'
 }
 
 known=0    # the most game time that any run has been seen to reach

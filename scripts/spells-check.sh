@@ -12,6 +12,7 @@
 # build/bin/playtest; KEEP=1 keeps the data directory and what each start printed, and says where they are.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/save.sh
 
 spells=${1:-0}
 minutes=${2:-5}
@@ -20,19 +21,15 @@ playtest=${PLAYTEST:-build/bin/playtest}
 # More than the whole game takes by far, so that a game that can no longer be finished ends all the same.
 most_spells=400
 
-key=$(sed -n 's/^VELMORA_SAVE_KEY:STRING=//p' build/CMakeCache.txt)
 work=$(mktemp -d)
 [ -z "${KEEP:-}" ] || echo "Keeping $work" >&2
 trap '[ -n "${KEEP:-}" ] || rm -rf "$work"' EXIT
 data=$work/data
 
-hex() { od -An -v -tx1 | tr -d ' \n'; }
 # The current hotel's cash that the save holds, counted as the playtest counts it.
 saved_hotel_cash() {
     local save=$data/UserData.json
-    base64 -d "$save" | tail -c +17 |
-        openssl enc -d -aes-256-cbc -K "$(echo "$key" | base64 -d | hex)" -iv "$(base64 -d "$save" | head -c 16 | hex)" |
-        jq '.stageDataById[.currentStageId] | (.userCurrencyData.Currencies.Cash // 0)
+    open_save "$save" "$(dirname "$playtest")/.." | jq '.stageDataById[.currentStageId] | (.userCurrencyData.Currencies.Cash // 0)
             + ([.userUnlockFootholdDatas[]?.AmountPaid] | add // 0) + ([.userBillStackAmounts[]?] | add // 0)
             + ([.looseBills[]?.Amount] | add // 0)'
 }
