@@ -28,19 +28,17 @@ nlohmann::json ReadObject(const std::filesystem::path& file) {
 /// the upload's, so none of it may travel in the clear; the configuration is fetched over https too.
 void CheckAddress(const std::filesystem::path& file, std::string_view key, const std::string& value) {
     static const std::set<std::string_view> endpoints = {"serverTimeUrl", "uploadUrl", "mailListUrl", "mailRemovalUrl"};
+    const auto refuse = [&](std::string_view allowed) {
+        throw std::runtime_error(
+            fmt::format("{}: the setting \"{}\" must be {}, not \"{}\"", file.string(), key, allowed, value));
+    };
     if (value.starts_with("https://")) return;
     if (endpoints.contains(key) && !value.starts_with("local:"))
-        throw std::runtime_error(fmt::format("{}: the setting \"{}\" must be an address that begins with https:// "
-                                             "(or local: for this machine), not \"{}\"",
-                                             file.string(), key, value));
+        refuse("an address that begins with https:// (or local: for this machine)");
     if (key == "supportUrl" && !value.starts_with("page:"))
-        throw std::runtime_error(fmt::format("{}: the setting \"{}\" must be an address that begins with https:// "
-                                             "(or page: for one of the game's own), not \"{}\"",
-                                             file.string(), key, value));
+        refuse("an address that begins with https:// (or page: for one of the game's own)");
     if (key == "remoteConfigSource" && value.find("://") != std::string::npos)
-        throw std::runtime_error(
-            fmt::format("{}: the setting \"{}\" must be a file or an address that begins with https://, not \"{}\"",
-                        file.string(), key, value));
+        refuse("a file or an address that begins with https://");
 }
 
 } // namespace
