@@ -80,6 +80,20 @@ void UserProfileData::ResetAllDailyRewardsReceived() {
     _entity.DailyAdsWatched.clear();
 }
 
+bool UserProfileData::IsDelivered(std::string_view transactionId) const {
+    return std::ranges::find(_entity.DeliveredTransactionIds, transactionId) != _entity.DeliveredTransactionIds.end();
+}
+
+void UserProfileData::AddDelivered(std::string_view transactionId) {
+    if (IsDelivered(transactionId)) return;
+    _entity.DeliveredTransactionIds.emplace_back(transactionId);
+    MarkDirty();
+}
+
+void UserProfileData::ForgetDelivered(std::string_view transactionId) {
+    if (std::erase(_entity.DeliveredTransactionIds, transactionId) > 0) MarkDirty();
+}
+
 void UserProfileData::AddGachaCounts(AvatarType type) {
     ++_entity.GachaCounts[type];
     MarkDirty();

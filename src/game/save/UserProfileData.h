@@ -24,11 +24,13 @@ struct ProfileDataEntity {
     bool IsWrittenReview = false;
     std::int64_t TotalRewardAdsWatched = 0;
     bool IsAgreedToTerms = false;
+    /// Store transaction ids of purchases that this save has granted and the store may still report.
+    std::vector<std::string> DeliveredTransactionIds;
 };
 BOOST_DESCRIBE_STRUCT(ProfileDataEntity, (),
                       (Pid, AppVersion, Revision, IsRemoveInterstitialAds, HasNoLimitBoostItem, Purchased,
                        DailyRewardsReceived, DailyAdsWatched, GachaCounts, CloudLoginDenied, IsWrittenReview,
-                       TotalRewardAdsWatched, IsAgreedToTerms))
+                       TotalRewardAdsWatched, IsAgreedToTerms, DeliveredTransactionIds))
 
 /// Who the player is, and what the player has bought, claimed and agreed to.
 class UserProfileData : public UserDataBase<ProfileDataEntity> {
@@ -63,6 +65,12 @@ public:
     void AddDailyAdsWatched(std::string_view productId);
     void AddDailyRewardsReceived(std::string_view productId);
     void ResetAllDailyRewardsReceived();
+
+    /// A purchase that the store reports again after its grant was saved is confirmed without a second grant.
+    bool IsDelivered(std::string_view transactionId) const;
+    void AddDelivered(std::string_view transactionId);
+    /// Once the store has confirmed the purchase.
+    void ForgetDelivered(std::string_view transactionId);
 
     int GetGachaCounts(AvatarType type) { return _entity.GachaCounts[type]; }
     void AddGachaCounts(AvatarType type);
