@@ -26,11 +26,13 @@ struct ProfileDataEntity {
     bool IsAgreedToTerms = false;
     /// Store transaction ids of purchases that this save has granted and the store may still report.
     std::vector<std::string> DeliveredTransactionIds;
+    /// Mails whose attachments this save holds, until the mailbox no longer has them.
+    std::vector<std::string> ClaimedMailIds;
 };
 BOOST_DESCRIBE_STRUCT(ProfileDataEntity, (),
                       (Pid, AppVersion, Revision, IsRemoveInterstitialAds, HasNoLimitBoostItem, Purchased,
                        DailyRewardsReceived, DailyAdsWatched, GachaCounts, CloudLoginDenied, IsWrittenReview,
-                       TotalRewardAdsWatched, IsAgreedToTerms, DeliveredTransactionIds))
+                       TotalRewardAdsWatched, IsAgreedToTerms, DeliveredTransactionIds, ClaimedMailIds))
 
 /// Who the player is, and what the player has bought, claimed and agreed to.
 class UserProfileData : public UserDataBase<ProfileDataEntity> {
@@ -71,6 +73,12 @@ public:
     void AddDelivered(std::string_view transactionId);
     /// Once the store has confirmed the purchase.
     void ForgetDelivered(std::string_view transactionId);
+
+    /// A claimed mail that the mailbox still holds is dropped without a second grant.
+    bool IsMailClaimed(std::string_view mailId) const;
+    void AddClaimedMail(std::string_view mailId);
+    /// Forgets the claims of mails that the mailbox no longer holds.
+    void KeepClaimedMailsAmong(const std::vector<std::string>& mailboxIds);
 
     int GetGachaCounts(AvatarType type) { return _entity.GachaCounts[type]; }
     void AddGachaCounts(AvatarType type);
