@@ -50,7 +50,8 @@ public:
                             Answer<ServiceError> answer) = 0;
     virtual std::optional<ProductMetadata> FindMetadata(const std::string& productId) const = 0;
     virtual void Purchase(const std::string& productId) = 0;
-    virtual void Confirm(const StorePurchase& purchase) = 0;
+    /// Answers without an error once the purchase is no longer pending: it will not be reported again.
+    virtual void Confirm(const StorePurchase& purchase, Answer<ServiceError> answer) = 0;
 
     /// Asks for earlier purchases that the game has not been told of.
     virtual void Restore(Answer<ServiceError> answer) = 0;

@@ -178,6 +178,11 @@ const std::string& LastWriteError() {
     return Current().lastWriteError;
 }
 
+std::optional<std::string> ReadWrittenSave() {
+    WaitForWrites();
+    return Store().Read(SaveSlot::Save);
+}
+
 std::optional<std::string> ExportUserDataToByteArray(const UserMainData& mainData) {
     if (Store().Exists(SaveSlot::Save)) return Encrypt(mainData);
     Log::Error("Data to export is not exist");

@@ -68,6 +68,10 @@ void WaitForWrites();
 /// Why the last write that has ended failed; empty when it succeeded.
 const std::string& LastWriteError();
 
+/// The save text on the disk, once every text taken so far is written or has failed. A copy kept elsewhere is never
+/// ahead of the save when it is taken from here. Empty while there is no save file.
+std::optional<std::string> ReadWrittenSave();
+
 /// The save text of a tree. Empty, with an error logged, while there is no save file.
 std::optional<std::string> ExportUserDataToByteArray(const UserMainData& mainData);
 

@@ -80,6 +80,35 @@ void UserProfileData::ResetAllDailyRewardsReceived() {
     _entity.DailyAdsWatched.clear();
 }
 
+bool UserProfileData::IsDelivered(std::string_view transactionId) const {
+    return std::ranges::find(_entity.DeliveredTransactionIds, transactionId) != _entity.DeliveredTransactionIds.end();
+}
+
+void UserProfileData::AddDelivered(std::string_view transactionId) {
+    if (IsDelivered(transactionId)) return;
+    _entity.DeliveredTransactionIds.emplace_back(transactionId);
+    MarkDirty();
+}
+
+void UserProfileData::ForgetDelivered(std::string_view transactionId) {
+    if (std::erase(_entity.DeliveredTransactionIds, transactionId) > 0) MarkDirty();
+}
+
+bool UserProfileData::IsMailClaimed(std::string_view mailId) const {
+    return std::ranges::find(_entity.ClaimedMailIds, mailId) != _entity.ClaimedMailIds.end();
+}
+
+void UserProfileData::AddClaimedMail(std::string_view mailId) {
+    if (IsMailClaimed(mailId)) return;
+    _entity.ClaimedMailIds.emplace_back(mailId);
+    MarkDirty();
+}
+
+void UserProfileData::KeepClaimedMailsAmong(const std::vector<std::string>& mailboxIds) {
+    const auto isGone = [&](const std::string& id) { return std::ranges::find(mailboxIds, id) == mailboxIds.end(); };
+    if (std::erase_if(_entity.ClaimedMailIds, isGone) > 0) MarkDirty();
+}
+
 void UserProfileData::AddGachaCounts(AvatarType type) {
     ++_entity.GachaCounts[type];
     MarkDirty();

@@ -24,11 +24,15 @@ struct ProfileDataEntity {
     bool IsWrittenReview = false;
     std::int64_t TotalRewardAdsWatched = 0;
     bool IsAgreedToTerms = false;
+    /// Store transaction ids of purchases that this save has granted and the store may still report.
+    std::vector<std::string> DeliveredTransactionIds;
+    /// Mails whose attachments this save holds, until the mailbox no longer has them.
+    std::vector<std::string> ClaimedMailIds;
 };
 BOOST_DESCRIBE_STRUCT(ProfileDataEntity, (),
                       (Pid, AppVersion, Revision, IsRemoveInterstitialAds, HasNoLimitBoostItem, Purchased,
                        DailyRewardsReceived, DailyAdsWatched, GachaCounts, CloudLoginDenied, IsWrittenReview,
-                       TotalRewardAdsWatched, IsAgreedToTerms))
+                       TotalRewardAdsWatched, IsAgreedToTerms, DeliveredTransactionIds, ClaimedMailIds))
 
 /// Who the player is, and what the player has bought, claimed and agreed to.
 class UserProfileData : public UserDataBase<ProfileDataEntity> {
@@ -63,6 +67,18 @@ public:
     void AddDailyAdsWatched(std::string_view productId);
     void AddDailyRewardsReceived(std::string_view productId);
     void ResetAllDailyRewardsReceived();
+
+    /// A purchase that the store reports again after its grant was saved is confirmed without a second grant.
+    bool IsDelivered(std::string_view transactionId) const;
+    void AddDelivered(std::string_view transactionId);
+    /// Once the store has confirmed the purchase.
+    void ForgetDelivered(std::string_view transactionId);
+
+    /// A claimed mail that the mailbox still holds is dropped without a second grant.
+    bool IsMailClaimed(std::string_view mailId) const;
+    void AddClaimedMail(std::string_view mailId);
+    /// Forgets the claims of mails that the mailbox no longer holds.
+    void KeepClaimedMailsAmong(const std::vector<std::string>& mailboxIds);
 
     int GetGachaCounts(AvatarType type) { return _entity.GachaCounts[type]; }
     void AddGachaCounts(AvatarType type);

@@ -34,10 +34,15 @@ AwaitedAnswer<SavedGameMetadata, ServiceError> OpenSavedGame() {
     return opened;
 }
 
+/// The copy is the text that was just put on the disk, not the tree, which may have played on since: a game that ends
+/// before its next write must not find the cloud ahead of its save.
 Routine SaveLocalDataToCloudRoutine() {
-    const auto bytes = UserData::ExportUserDataToByteArray(UserData::Main());
+    UserData::SaveData();
+    const auto bytes = UserData::ReadWrittenSave();
     if (!bytes) co_return Log::Error("The save could not be exported for the cloud.");
-    const double playtime = UserData::GetFromMain<UserTimeData>().PlaytimeSec();
+    // The disk holds an older text then, which may be behind the cloud's.
+    if (!UserData::LastWriteError().empty()) co_return Log::Warning("The cloud copy waits for the save to be written.");
+    const double playtime = UserData::GetUserDataSummary(*bytes).PlaytimeSec;
     Log::Info("playtime: {}s, dataLength: {}", playtime, bytes->size());
 
     auto [slot, openError] = co_await OpenSavedGame();

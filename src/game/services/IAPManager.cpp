@@ -6,6 +6,7 @@
 #include "game/progression/RewardSystem.h"
 #include "game/save/UserData.h"
 #include "game/screens/rewards/RewardsPopup.h"
+#include "game/services/AwaitedAnswer.h"
 #include "game/services/ServiceNotices.h"
 #include "game/tables/RewardTable.h"
 #include "game/tables/ShopTable.h"
@@ -36,13 +37,24 @@ Reward RewardOf(const ShopRow& product) {
     return {row.ItemType, row.ItemType == ItemType::RewardBundle ? row.Id : row.ItemId, row.ItemAmount};
 }
 
-/// Until it is confirmed the store keeps the purchase, so no crash or full disk can lose what was paid for. A purchase
+UserProfileData& Profile() {
+    return UserData::GetFromMain<UserProfileData>();
+}
+
+/// Until it is confirmed the store keeps the purchase, so no crash or full disk can lose what was paid for. The save
+/// holds its transaction id with the grant, so a purchase that the store reports again is not granted twice. A purchase
 /// is rare enough for its frame to wait for the disk.
 Routine ConfirmOnceSaved(StorePurchase purchase) {
     UserData::SaveData();
     UserData::WaitForWrites();
     co_await WaitUntil([] { return UserData::LastWriteError().empty(); });
-    Store().Confirm(purchase);
+
+    const AwaitedAnswer<ServiceError> confirmed;
+    Store().Confirm(purchase, confirmed);
+    if (const ServiceError error = co_await confirmed)
+        co_return Log::Error("The store keeps {} pending, to be confirmed at the next start: {}",
+                             purchase.transactionId, *error);
+    Profile().ForgetDelivered(purchase.transactionId);
 }
 
 } // namespace
@@ -106,13 +118,19 @@ void IAPManager::OnPurchaseProcessCompleted(bool isSuccess, const std::vector<St
 void IAPManager::Deliver(const StorePurchase& purchase) {
     const ShopRow* product = ShopTable::Instance().GetByStoreProductId(purchase.productId);
     if (!product) return Log::Error("The shop has no product {}; its purchase stays pending.", purchase.productId);
+    if (Profile().IsDelivered(purchase.transactionId)) {
+        Log::Warning("{} of {} was granted before; the store is only told now.", purchase.transactionId, product->Id);
+        StartRoutine(ConfirmOnceSaved(purchase));
+        return;
+    }
 
     const ProductMetadata metadata = GetMetadata(purchase.productId).value_or(ProductMetadata());
     GlobalEventSystem::SendMessage(EventPurchaseEnd{product->Id, metadata.isoCurrencyCode, metadata.localizedPrice});
 
     // Opened first, so that the reveal of a skin or costume comes over it.
     auto& popup = PopupManager::Open<RewardsPopup>();
-    UserData::GetFromMain<UserProfileData>().AddPurchased(product->Id);
+    Profile().AddPurchased(product->Id);
+    Profile().AddDelivered(purchase.transactionId);
     const auto results = RewardSystem::Receive(RewardOf(*product));
     StartRoutine(ConfirmOnceSaved(purchase));
     popup.Init(RewardResultExtension::Freeze(results));

@@ -2,7 +2,9 @@
 
 #include "engine/core/Signal.h"
 #include "game/foundation/Singleton.h"
+#include "game/save/RewardResult.h"
 #include "game/services/Packets.h"
+#include "game/tables/Reward.h"
 
 namespace velmora {
 
@@ -13,19 +15,30 @@ public:
 
     using OnRemoveComplete = std::function<void(bool isSuccess, const std::optional<ResponseRemoveMail>&)>;
 
+    /// Without the mails that the save has claimed.
     const std::vector<MailData>& Mails() const { return _mails; }
     bool IsLoading() const { return _isLoading; }
 
     /// Does nothing shortly after a successful load. A failed one keeps the list.
     void TryLoadMails();
 
-    /// The response carries the removed mail, whose rewards the caller grants.
+    /// For a mail without attachments; one with attachments is claimed. The response carries the removed mail.
     void RemoveMail(const std::string& mailId, OnRemoveComplete onRemoveComplete);
+
+    /// Grants the attachments and has the save hold them with the mail's id, in one write, before the mailbox is asked
+    /// to drop the mail. A game that ends in between has the gift, and its next load drops the mail without granting it
+    /// again. Grants nothing for a mail that was claimed before.
+    std::vector<RewardResult> ClaimMail(const std::string& mailId, std::span<const Reward> attachments);
 
     /// Raised whenever the list is set, even to the same mails.
     Signal<const std::vector<MailData>&> OnLoadedMails;
 
 private:
+    /// A list from the back end. The claims of mails that it lacks are done with, and the claimed mails that it still
+    /// holds are left out. After a load the first of them is dropped; a removal's answer drops none, so that a back end
+    /// that keeps a mail cannot start an endless round of removals.
+    void TakeMailbox(std::vector<MailData> mails, bool dropsClaimed);
+    void DropClaimedMail(const std::string& mailId);
     void SetMails(std::vector<MailData> mails);
 
     std::vector<MailData> _mails;

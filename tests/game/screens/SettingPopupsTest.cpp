@@ -12,6 +12,8 @@
 #include "game/screens/settings/LanguagePopup.h"
 #include "game/screens/settings/SettingPopup.h"
 #include "game/screens/settings/SupportPage.h"
+#include "game/services/FakeHttp.h"
+#include "game/services/MailManager.h"
 #include "game/services/Packets.h"
 
 namespace velmora {
@@ -29,6 +31,28 @@ protected:
     void OpenSettings() {
         TapOn("SettingButton");
         ASSERT_TRUE(RunUntil([&] { return IsOpen<SettingPopup>(); }));
+    }
+
+    /// Opens the first mail of the mailbox from the settings; throws when there is none.
+    void OpenFirstMail() {
+        OpenSettings();
+        TapOn("SettingPopup/Mail");
+        TapOn("MailBoxPopup/Open");
+        ASSERT_TRUE(RunUntil([&] { return IsOpen<MailViewPopup>(); }));
+    }
+
+    /// `beforeClaim` runs once the mail is open.
+    void ClaimFirstMail(const std::function<void()>& beforeClaim = {}) {
+        OpenFirstMail();
+        if (beforeClaim) beforeClaim();
+        TapOn("MailViewPopup/Remove");
+        RunFor(1);
+    }
+
+    void Reboot() {
+        StartGame();
+        BootToHotel();
+        DismissPopups();
     }
 
     std::string TextAt(std::string_view path) { return FindShown(path)->GetComponent<Text>()->String(); }
@@ -67,6 +91,42 @@ TEST_F(SettingPopups, TheWelcomeMailIsClaimedOnceAndLeavesAnEmptyMailbox) {
     ExpectSettled();
     EXPECT_TRUE(FindShown("MailBoxPopup/Empty"));
     EXPECT_FALSE(FindShown("MailBoxPopup/Open"));
+}
+
+TEST_F(SettingPopups, AGiftThatNoSaveHeldIsStillInTheMailboxAtTheNextStart) {
+    const std::int64_t gems = Owned(Gem);
+    // No write succeeds before the game ends, so whatever the claim did reached the mailbox alone.
+    const std::filesystem::path obstacle = options.dataDirectory / "UserData.json.tmp";
+    ClaimFirstMail([&] { std::filesystem::create_directory(obstacle); });
+    StartGame();
+    TakeErrors();
+    std::filesystem::remove(obstacle);
+    BootToHotel();
+    DismissPopups();
+    EXPECT_EQ(Owned(Gem), gems);
+
+    ClaimFirstMail();
+    EXPECT_EQ(Owned(Gem), gems + 20);
+}
+
+TEST_F(SettingPopups, AGiftThatTheSaveHoldsIsNotGivenAgainByAMailboxThatKeptItsMail) {
+    const std::int64_t gems = Owned(Gem);
+    // The mailbox never hears of the claim, as when the game ends right after the save.
+    ClaimFirstMail([] { FakeHttp::Install(HttpReply{HttpResult::ConnectionError}); });
+    Reboot();
+    EXPECT_EQ(Owned(Gem), gems + 20);
+
+    OpenSettings();
+    TapOn("SettingPopup/Mail");
+    RunFor(1);
+    EXPECT_TRUE(FindShown("MailBoxPopup/Empty"));
+    // The mailbox has dropped the mail, so the save forgets the claim, and a later load finds no mail either.
+    EXPECT_FALSE(UserData::GetFromMain<UserProfileData>().IsMailClaimed("1"));
+    RunFor(MailManager::ReloadLimitIntervalSec);
+    MailManager::Instance().TryLoadMails();
+    RunFor(1);
+    EXPECT_TRUE(MailManager::Instance().Mails().empty());
+    EXPECT_EQ(Owned(Gem), gems + 20);
 }
 
 TEST_F(SettingPopups, AMailWithBadAttachmentsShowsWithoutThemAndCanBeRemoved) {

@@ -67,6 +67,26 @@ TEST_F(CloudSave, ADeviceThatIsAheadUploadsWithoutAsking) {
     EXPECT_FALSE(FindShown("CheckDataPopup"));
 }
 
+TEST_F(CloudSave, TheCloudIsNeverAheadOfTheSaveOnTheDisk) {
+    BootOn("home");
+    // Play that nothing has written yet, and the game ends right after the upload.
+    UserData::GetFromMain<UserTimeData>().AddPlaytimeSec(10);
+    CloudManager::Instance()->CheckConflict(true);
+    RunFor(0.5);
+    const std::filesystem::path obstacle = options.dataDirectory / "UserData.json.tmp";
+    std::filesystem::create_directory(obstacle);
+    StartGame();
+    TakeErrors();
+    std::filesystem::remove(obstacle);
+
+    const double written =
+        UserData::GetUserDataSummary(Files::Read(options.dataDirectory / "UserData.json")).PlaytimeSec;
+    EXPECT_LE(UserData::GetUserDataSummary(CloudBytes()).PlaytimeSec, written);
+    BootGame();
+    RunFor(1);
+    EXPECT_FALSE(FindShown("CheckDataPopup"));
+}
+
 TEST_F(CloudSave, RestoringEndsWithTheCloudsSave) {
     MeetTheConflict();
     PressKey(Key::Back);

@@ -1,5 +1,6 @@
 #include "game/services/IAPManager.h"
 
+#include "engine/core/Files.h"
 #include "game/save/UserData.h"
 #include "game/tables/ShopTable.h"
 #include "support/game/GameTest.h"
@@ -15,13 +16,17 @@ protected:
 
     Purchases() { BootWithoutHotel(); }
 
-    void Buy(const std::string& button) {
-        IAPManager::Instance()->RequestPurchase(Product, [this] { ++completions; });
+    /// `beforeDelivery` runs once the store has taken the payment.
+    void Buy(const std::string& button, const std::string& product = Product,
+             const std::function<void()>& beforeDelivery = {}) {
+        IAPManager::Instance()->RequestPurchase(product, [this] { ++completions; });
         TapOn("SandboxStore/" + button);
+        if (beforeDelivery) beforeDelivery();
         Step(3);
     }
 
     static UserProfileData& Profile() { return UserData::GetFromMain<UserProfileData>(); }
+    static std::int64_t Owned(CurrencyType type) { return UserData::GetCurrencyProvider(type).GetAmount(); }
 
     int completions = 0;
 };
@@ -59,6 +64,26 @@ TEST_F(Purchases, APurchaseThatNeverReachedTheSaveIsDeliveredAtTheNextStart) {
     EXPECT_TRUE(Profile().IsRemoveInterstitialAds());
     RestartGame();
     EXPECT_EQ(Profile().GetPurchased(Product), 1);
+}
+
+TEST_F(Purchases, APurchaseThatTheStoreReportsAgainAfterItsGrantWasSavedIsNotGrantedAgain) {
+    const std::int64_t gems = Owned(CurrencyType::Gem);
+    const std::int64_t fish = Owned(CurrencyType::FishToken);
+    // The store cannot be told, as when the game ends between the save and the store.
+    const fs::path obstacle = options.dataDirectory / fmt::format("pending-purchases.json.{}.tmp", getpid());
+    Buy("Accept", "Package_Starter2", [&] { fs::create_directory(obstacle); });
+    EXPECT_EQ(Owned(CurrencyType::Gem), gems + 200);
+    TakeErrors();
+
+    fs::remove(obstacle);
+    RestartGame();
+    RunFor(1);
+    RestartGame();
+    EXPECT_EQ(Profile().GetPurchased("Package_Starter2"), 1);
+    EXPECT_EQ(Owned(CurrencyType::Gem), gems + 200);
+    EXPECT_EQ(Owned(CurrencyType::FishToken), fish + 60);
+    EXPECT_TRUE(Profile().Entity().DeliveredTransactionIds.empty());
+    EXPECT_EQ(Files::Read(options.dataDirectory / "pending-purchases.json"), "{}");
 }
 
 } // namespace

@@ -4,7 +4,7 @@
 #include "engine/canvas/Text.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "game/foundation/TranslationText.h"
-#include "game/progression/RewardSystem.h"
+#include "game/save/RewardResult.h"
 #include "game/screens/mail/Mail.h"
 #include "game/screens/rewards/RewardsHorizontalGroup.h"
 #include "game/screens/rewards/RewardsPopup.h"
@@ -16,18 +16,6 @@
 namespace velmora {
 
 VELMORA_COMPONENT(MailViewPopup);
-
-namespace {
-
-void GrantAttachments(const MailData& mail) {
-    const std::vector<Reward> attachments = Mail::Attachments(mail);
-    if (attachments.empty()) return;
-
-    auto results = RewardResultExtension::Freeze(RewardSystem::Receive(attachments));
-    PopupManager::Open<RewardsPopup>().Init(std::move(results));
-}
-
-} // namespace
 
 void MailViewPopup::Init(MailData mail) {
     _mail = std::move(mail);
@@ -55,14 +43,22 @@ void MailViewPopup::OnUpdate() {
 void MailViewPopup::OnClickRemoveButton() {
     if (IsBusy()) return;
 
+    const std::vector<Reward> attachments = Mail::Attachments(_mail);
+    if (!attachments.empty()) return Claim(attachments);
+
     SetHeld(true);
-    MailManager::Instance().RemoveMail(_mail.MailId, [self = Ref(*this)](bool isSuccess, const auto& response) {
-        if (self) {
-            self->SetHeld(false);
-            self->CloseWhenOpened();
-        }
-        if (isSuccess) GrantAttachments(response->RemovedMail);
+    MailManager::Instance().RemoveMail(_mail.MailId, [self = Ref(*this)](bool, const auto&) {
+        if (!self) return;
+        self->SetHeld(false);
+        self->CloseWhenOpened();
     });
+}
+
+void MailViewPopup::Claim(const std::vector<Reward>& attachments) {
+    CloseWhenOpened();
+    // Opened first, so that the reveal of a skin or costume comes over it.
+    auto& rewards = PopupManager::Open<RewardsPopup>();
+    rewards.Init(RewardResultExtension::Freeze(MailManager::Instance().ClaimMail(_mail.MailId, attachments)));
 }
 
 } // namespace velmora

@@ -6,12 +6,13 @@
 namespace velmora {
 
 class CommonButton;
+struct Reward;
 class RewardsHorizontalGroup;
 class ScrollView;
 class Text;
 class TranslationText;
 
-/// One mail in full. Its button removes the mail at the back end, and grants the attachments that come back.
+/// One mail in full. Its button claims the attachments, or removes a mail that has none.
 class MailViewPopup final : public PopupBase {
 public:
     static constexpr PathAttribute::Of<MailViewPopup> Path{PopupFolder};
@@ -22,6 +23,7 @@ private:
     void OnUpdate() override;
 
     void OnClickRemoveButton();
+    void Claim(const std::vector<Reward>& attachments);
 
     Ref<TranslationText> title;
     Ref<TranslationText> message;

@@ -65,8 +65,14 @@ void SandboxStore::Pay(const std::string& productId) {
     Answers::Post(_events.onPurchased, !error, std::vector{purchase});
 }
 
-void SandboxStore::Confirm(const StorePurchase& purchase) {
-    if (_pending.erase(purchase.transactionId) > 0) LocalFiles::TryWriteJson(_pendingFile, _pending);
+void SandboxStore::Confirm(const StorePurchase& purchase, Answer<ServiceError> answer) {
+    auto left = _pending;
+    if (left.erase(purchase.transactionId) == 0) return Answers::Post(std::move(answer), ServiceError());
+
+    // A purchase stays pending until the file says otherwise, so that the next start reports it again.
+    const ServiceError error = ErrorOf([&] { LocalFiles::WriteJson(_pendingFile, left); });
+    if (!error) _pending = std::move(left);
+    Answers::Post(std::move(answer), error);
 }
 
 // Whatever was pending has been reported at the start, and the save holds the rest.

@@ -22,7 +22,7 @@ public:
                     Answer<ServiceError> answer) override;
     std::optional<ProductMetadata> FindMetadata(const std::string& productId) const override;
     void Purchase(const std::string& productId) override;
-    void Confirm(const StorePurchase& purchase) override;
+    void Confirm(const StorePurchase& purchase, Answer<ServiceError> answer) override;
     void Restore(Answer<ServiceError> answer) override;
 
 private:
