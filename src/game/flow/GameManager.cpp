@@ -91,7 +91,7 @@ Routine GameManager::BootRoutine() {
     for (const auto& [id, stage] : UserData::Main().StageDataById()) stage->UpdateIdleEarnings();
     bool isOnline = false;
     co_await BootSteps::InitializeOnlineServices(&isOnline);
-    co_await ShowPicturesComingUp(panel, 0.35F, 0.64F);
+    co_await LoadPicturesBehindTheBar(panel, 0.35F, 0.64F);
 
     // No frame passes from here to the stage, so that the popups of these services open in its scene.
     AdManager::Instance()->Init();
@@ -157,17 +157,16 @@ Routine GameManager::LoadStageRoutine(std::string stageId) {
     RenderScene::Current().SetSceneHidden(true);
     ResourceService::PreloadPicturesOf(stageId);
     if (!_isInitializing) ResourceService::Release(boost::to_lower_copy(UserData::Main().CurrentStageId()));
-    co_await ShowPicturesComingUp(panel, 0, 0.99F);
+    co_await LoadPicturesBehindTheBar(panel, 0, 0.99F);
     EnterStage(stageId, *panel);
 }
 
-Routine GameManager::ShowPicturesComingUp(Ref<LoadingPanel> panel, float from, float span) {
+Routine GameManager::LoadPicturesBehindTheBar(Ref<LoadingPanel> panel, float from, float span) {
     const double end = Time::UnscaledNow() + LongestWaitForPictures;
-    float shown = 0;
+    float seconds = 0;
     while (Texture::PreloadProgress() < 1 && Time::UnscaledNow() < end) {
-        // A page asked for meanwhile would lower the share, but the bar never goes back.
-        shown = std::max(shown, Texture::PreloadProgress());
-        panel->SetProgress(from + span * shown);
+        seconds += Time::UnscaledDelta();
+        panel->SetProgress(from + span * std::min(seconds, 1.0F));
         co_await NextFrame();
     }
 }

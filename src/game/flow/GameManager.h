@@ -39,8 +39,9 @@ private:
 
     Routine LoadStageRoutine(std::string stageId);
     /// Lets the frames go on until the pages read ahead are on the device, so that the stage's first frame need not
-    /// wait for them, and moves the bar from `from` by `span` times the share that has come up.
-    static Routine ShowPicturesComingUp(Ref<LoadingPanel> panel, float from, float span);
+    /// wait for them. This wait is the load that the bar shows: each frame of it moves the bar to `from` plus `span`
+    /// times the seconds since it began, up to one, however many of the pages are up.
+    static Routine LoadPicturesBehindTheBar(Ref<LoadingPanel> panel, float from, float span);
     LoadingPanel& CreateLoadingPanel() const;
     static void EnterStage(const std::string& stageId, LoadingPanel& panel);
 

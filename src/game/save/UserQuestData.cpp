@@ -26,17 +26,20 @@ int StageNumber(const std::string& stageId) {
     return std::stoi(stageId.substr(stageId.find('_') + 1));
 }
 
-/// Whether a level-up still lies ahead in the hotel being played. Experience comes until the bar of the prestige's top
-/// level is full, and a full bar there counts as reaching the next level; at the hotel's last level none comes at all.
-bool HasLevelUpAhead(UserStageData& stage) {
+/// How many level-ups still lie ahead in the current prestige of the hotel being played. Experience comes until the bar
+/// of the prestige's top level is full, and a full bar there counts as reaching the next level; at the hotel's last
+/// level none comes at all.
+int LevelUpsAhead(UserStageData& stage) {
     const auto& level = stage.GetFromStage<UserStageLevelData>();
-    return level.Level() <= level.PrestigeMaxLevel() &&
-           level.Level() < StageLevelTable::Instance().GetMaxLevel(stage.StageId());
+    const int lastReachable =
+        std::min(level.PrestigeMaxLevel() + 1, StageLevelTable::Instance().GetMaxLevel(stage.StageId()));
+    return std::max(0, lastReachable - level.Level());
 }
 
 /// Whether the hotel being played leaves room for the mission.
 bool IsAchievable(const Mission& mission, UserStageData& currentStage) {
-    if (mission.DailyMissionType == DailyMissionType::ReachNewHotelLevel) return HasLevelUpAhead(currentStage);
+    if (mission.DailyMissionType == DailyMissionType::ReachNewHotelLevel)
+        return mission.Amount <= LevelUpsAhead(currentStage);
     const bool needsRoomService = mission.DailyMissionType == DailyMissionType::Serve &&
                                   mission.Target == Consts::DailyMissionRoomServiceTargetName;
     return !needsRoomService || currentStage.IsRoomServiceAvailable();

@@ -29,6 +29,7 @@ VELMORA_COMPONENT(LoadingPanel);
 
 void LoadingPanel::OnEnable() {
     progressBar->SetValue(0);
+    _progress = 0;
     unmaskTransform->SetLocalScale(0);
     FadePicture();
     ShowCat();
@@ -47,6 +48,7 @@ void LoadingPanel::FadePicture() {
 }
 
 void LoadingPanel::SetProgress(float value) {
+    _progress = value;
     _progressTween.Kill();
     _progressTween = Tweens::Slide(*progressBar, value, ProgressSeconds);
 }

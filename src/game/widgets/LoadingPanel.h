@@ -17,7 +17,10 @@ class LoadingPanel final : public Component {
 public:
     static constexpr PathAttribute::Of<LoadingPanel> Path{"Prefabs/Common/UI/"};
 
+    /// The bar slides there.
     void SetProgress(float value);
+    /// Where the bar is sliding to.
+    float Progress() const { return _progress; }
     /// Closes the iris.
     LoadingPanel& PlayOpeningAnimation();
     /// Fills the bar and opens the iris.
@@ -46,6 +49,7 @@ private:
     Tween _openingTween;
     Tween _closingTween;
     Tween _progressTween;
+    float _progress = 0;
 
     BOOST_DESCRIBE_CLASS(LoadingPanel, (Component), (), (),
                          (picture, unitRenderStudio, unitImage, progressBar, unmaskTransform))

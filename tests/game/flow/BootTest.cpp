@@ -235,35 +235,60 @@ TEST_F(Boot, ASwitchReplacesTheSceneBehindThePanel) {
     EXPECT_FALSE(oldObject);
 }
 
-using BootPicture = Boot;
+class BootPicture : public Boot {
+protected:
+    /// Where the bar was sent in each frame of a load: `from` plus `span` times the seconds since the load began, up
+    /// to one.
+    static void ExpectTheCourseOfALoad(std::span<const float> load, float from, float span) {
+        for (std::size_t frame = 0; frame < load.size(); ++frame) {
+            const double seconds = static_cast<double>(frame + 1) * FrameTime;
+            EXPECT_NEAR(load[frame], from + span * std::min(seconds, 1.0), 1e-4)
+                << "frame " << frame << " of " << testing::PrintToString(std::vector(load.begin(), load.end()));
+        }
+    }
 
-TEST_F(BootPicture, TheBarFollowsThePagesReadAheadAndTheStageComesOnceTheyAreUp) {
+    static Ref<LoadingPanel> FindPanel() {
+        return GameManager::Instance()->Object().GetComponentInChildren<LoadingPanel>();
+    }
+
+    static float ShownValue(const LoadingPanel& panel) {
+        return panel.Object().GetComponentInChildren<Slider>()->Value();
+    }
+};
+
+TEST_F(BootPicture, TheBarFollowsTheTimeOfTheLoadAndTheStageComesOnceThePagesAreUp) {
     Graphics();
     StartGame();
-    std::vector<float> bar;
-    bool isAnotherHotelAsked = false;
+    std::vector<float> course;
+    std::vector<float> shown;
     float shareAtTheStage = 0;
     for (int frame = 0; frame < 600 && !IsInStage(); ++frame) {
         Step();
         Graphics().DrawFrame();
-        const Ref<LoadingPanel> panel = GameManager::Instance()->Object().GetComponentInChildren<LoadingPanel>();
+        const Ref<LoadingPanel> panel = FindPanel();
         if (!panel) continue;
-        bar.push_back(panel->Object().GetComponentInChildren<Slider>()->Value());
-        // More pages asked for halfway lower the share that is up, but not the bar.
-        if (!isAnotherHotelAsked && bar.back() > 0.36F) {
-            ResourceService::PreloadPicturesOf("Stage_002");
-            isAnotherHotelAsked = true;
-        }
+        course.push_back(panel->Progress());
+        shown.push_back(ShownValue(*panel));
         shareAtTheStage = Texture::PreloadProgress();
     }
     ASSERT_TRUE(IsInStage());
     EXPECT_EQ(shareAtTheStage, 1) << "the stage was built before its pages were up";
-    EXPECT_TRUE(std::ranges::is_sorted(bar)) << testing::PrintToString(bar);
-    // The boot's own steps end at 0.35, and the pages take the bar on from there.
-    EXPECT_GT(bar.back(), 0.4F) << testing::PrintToString(bar);
+    EXPECT_TRUE(std::ranges::is_sorted(shown)) << testing::PrintToString(shown);
+
+    // The boot's own steps end at 0.35, the load moves on from there by its time, and the stage fills the bar.
+    const auto load = std::ranges::find_if(course, [](float value) { return value > 0.35F; });
+    std::vector<float> steps;
+    std::ranges::unique_copy(std::span(course.begin(), load), std::back_inserter(steps));
+    EXPECT_TRUE(std::ranges::includes(std::vector{0.0F, 0.1F, 0.15F, 0.2F, 0.3F, 0.35F}, steps))
+        << testing::PrintToString(steps);
+    ASSERT_FALSE(steps.empty());
+    EXPECT_EQ(steps.back(), 0.35F);
+    ASSERT_GE(course.end() - load, 3) << testing::PrintToString(course);
+    ExpectTheCourseOfALoad(std::span(load, course.end() - 1), 0.35F, 0.64F);
+    EXPECT_EQ(course.back(), 1);
 }
 
-TEST_F(BootPicture, OnASwitchTheBarFollowsTheNextHotelsPagesAndItComesOnceTheyAreUp) {
+TEST_F(BootPicture, OnASwitchTheBarFollowsTheTimeOfTheLoadAndTheStageComesOnceTheNextHotelsPagesAreUp) {
     Graphics();
     BootGame();
     for (int frame = 0; frame < 120; ++frame) {
@@ -272,27 +297,31 @@ TEST_F(BootPicture, OnASwitchTheBarFollowsTheNextHotelsPagesAndItComesOnceTheyAr
     }
     const Ref<SceneObject> oldObject = Place("name: Old");
     GameManager::Instance()->LoadStage("Stage_002");
-    std::vector<float> bar;
+    std::vector<float> course;
+    std::vector<float> shown;
     float shareAtTheStage = 0;
     for (int frame = 0; frame < 600 && oldObject; ++frame) {
         // The switch reads this share before the frame, and builds the stage in the frame once it is whole.
         shareAtTheStage = Texture::PreloadProgress();
         Step();
         Graphics().DrawFrame();
-        const Ref<LoadingPanel> panel = GameManager::Instance()->Object().GetComponentInChildren<LoadingPanel>();
+        const Ref<LoadingPanel> panel = FindPanel();
         if (!oldObject || !panel) continue;
-        bar.push_back(panel->Object().GetComponentInChildren<Slider>()->Value());
+        course.push_back(panel->Progress());
+        shown.push_back(ShownValue(*panel));
         if (frame == 15) Screenshot("switch-iris");
-        if (bar.size() > 1 && bar.back() > 0.3F && bar[bar.size() - 2] <= 0.3F) Screenshot("switch-loading");
+        if (shown.size() > 1 && shown.back() > 0.3F && shown[shown.size() - 2] <= 0.3F) Screenshot("switch-loading");
     }
     ASSERT_FALSE(oldObject);
     EXPECT_EQ(shareAtTheStage, 1) << "the stage was built before its pages were up";
-    EXPECT_TRUE(std::ranges::is_sorted(bar)) << testing::PrintToString(bar);
-    // Pages that found no layer under the old hotel would count as up at once, and the bar would not move.
-    std::vector<float> steps;
-    std::ranges::unique_copy(bar, std::back_inserter(steps));
-    std::erase(steps, 0);
-    EXPECT_GE(steps.size(), 3) << testing::PrintToString(bar);
+    EXPECT_TRUE(std::ranges::is_sorted(shown)) << testing::PrintToString(shown);
+
+    // The bar stands at 0 while the iris closes. Pages that found no layer under the old hotel would count as up at
+    // once, and the load would take no frame.
+    const auto load = std::ranges::find_if(course, [](float value) { return value > 0; });
+    EXPECT_TRUE(std::all_of(course.begin(), load, [](float value) { return value == 0; }));
+    EXPECT_GE(course.end() - load, 3) << testing::PrintToString(course);
+    ExpectTheCourseOfALoad(std::span(load, course.end()), 0, 0.99F);
     RunFor(1);
     Screenshot("switch-done");
 }

@@ -75,22 +75,32 @@ TEST_F(PlayerRecordsTest, OnlyMissionsThatCanBeDoneAreDrawn) {
 }
 
 TEST_F(PlayerRecordsTest, TheHotelLevelMissionIsDrawnExactlyWhileALevelUpLiesAhead) {
-    DailyMissionTable::Install({{"Level", false, DailyMissionType::ReachNewHotelLevel, "", "", 1, 1}});
+    // A mission of one level and one of two, as the game's own table has them.
+    constexpr int Amounts[] = {1, 2};
+    const auto isDrawn = [&](int amount) {
+        DailyMissionTable::Install({{"Level", false, DailyMissionType::ReachNewHotelLevel, "", "", amount, 1}});
+        Quests().CreateDailyMission();
+        return Quests().DailyMissions().contains("Level");
+    };
     Watch("level up", Level().OnStageLevelUp);
 
     // Each prestige is walked one point of experience at a time, for as long as experience comes.
     for (int prestige = 0; prestige <= Consts::MaxPrestigeCount; ++prestige, Level().SetPrestigeLevelUp()) {
-        std::vector<std::pair<int, bool>> isDrawnAt;
-        int lastLevelUp = -1;
+        std::vector<std::pair<int, std::vector<bool>>> isDrawnAt;
+        std::vector<int> levelUps;
         while (true) {
-            Quests().CreateDailyMission();
-            isDrawnAt.emplace_back(Level().Exp(), Quests().DailyMissions().contains("Level"));
+            isDrawnAt.emplace_back(Level().Exp(), std::vector<bool>());
+            for (const int amount : Amounts) isDrawnAt.back().second.push_back(isDrawn(amount));
             const auto gained = Level().AddExp(1);
             if (!gained || gained->Amount == 0) break;
-            if (!TakeEvents().empty()) lastLevelUp = Level().Exp();
+            if (!TakeEvents().empty()) levelUps.push_back(Level().Exp());
         }
-        for (const auto& [exp, isDrawn] : isDrawnAt)
-            EXPECT_EQ(isDrawn, exp < lastLevelUp) << "prestige " << prestige << ", experience " << exp;
+        for (const auto& [exp, drawn] : isDrawnAt) {
+            const auto ahead = std::ranges::count_if(levelUps, [exp](int levelUp) { return levelUp > exp; });
+            for (std::size_t i = 0; i < drawn.size(); ++i)
+                EXPECT_EQ(drawn[i], Amounts[i] <= ahead)
+                    << "prestige " << prestige << ", experience " << exp << ", amount " << Amounts[i];
+        }
     }
     EXPECT_EQ(Level().Level(), StageLevelTable::Instance().GetMaxLevel("Stage_001"));
 }

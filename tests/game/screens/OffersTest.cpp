@@ -1,5 +1,6 @@
 #include "engine/canvas/Text.h"
 #include "engine/core/Time.h"
+#include "game/foundation/Translation.h"
 #include "game/hotel/money/UnlockFoothold.h"
 #include "game/hotel/units/PlayerUnit.h"
 #include "game/progression/RewardSystem.h"
@@ -15,11 +16,14 @@
 #include "game/screens/rewards/RewardsPopup.h"
 #include "game/stage/Stage.h"
 #include "game/tables/AdsTable.h"
+#include "game/tables/StageLevelTable.h"
+#include "game/widgets/IconTextElement.h"
 
 namespace velmora {
 namespace {
 
 using enum CurrencyType;
+using testing::UnorderedElementsAre;
 
 /// Up to the VIP room, before the daily features: nothing but the offers comes by itself.
 class Offers : public ScreenTest {
@@ -159,12 +163,41 @@ TEST_F(Offers, AVipWhoIsInvitedChecksInAndOneWhoIsIgnoredLeaves) {
     ExpectSettled();
 }
 
+TEST_F(Offers, EachOfferOpensThePopupWithItsOwnTitle) {
+    SetOwned(AdTicket, 0);
+    const auto openedTitle = [&](const std::string& offer) {
+        TapOn(offer);
+        EXPECT_TRUE(RunUntil([&] { return IsOpen<AdOfferPopup>(); }));
+        RunFor(1);
+        return FindShown("AdOfferPopup/Ribbon/Title")->GetComponent<Text>()->String();
+    };
+    const std::string speedTitle = Translation::GetText("MoveBoostOfferPopupTitle");
+
+    MainCanvas::Instance()->ShowMoveSpeedOffer();
+    EXPECT_EQ(openedTitle("MoveSpeedOffer"), speedTitle);
+    TapOn("AdOfferPopup/AdButton");
+    TapOn("RewardedAd/Close");
+    RunFor(1);
+    EXPECT_EQ(FindShown("AdOfferPopup/Ribbon/Title")->GetComponent<Text>()->String(), speedTitle);
+    PressKey(Key::Back);
+    ASSERT_TRUE(RunUntil([&] { return !IsOpen<AdOfferPopup>(); }));
+
+    MainCanvas::Instance()->ShowCashOffer(1'000);
+    EXPECT_EQ(openedTitle("CashOffer"), Translation::GetText("CashOfferPopupTitle"));
+    PressKey(Key::Back);
+    ASSERT_TRUE(RunUntil([&] { return !IsOpen<AdOfferPopup>(); }));
+    EXPECT_EQ(openedTitle("MoveSpeedOffer"), speedTitle);
+}
+
 TEST_F(Offers, WhileAnAdPlaysThePopupsHideTheirButtonsAndShowThemAgainHoweverItEnds) {
     struct Case {
         std::string popup;
         std::function<void()> open;
         std::string otherButton;
         std::string adButton;
+        /// While the popup closes after an earned ad, and after a claim.
+        int shownAfterAnEarnedAd;
+        int shownAfterAClaim;
     };
     const Case cases[] = {
         {"VipInvitePopup",
@@ -172,10 +205,11 @@ TEST_F(Offers, WhileAnAdPlaysThePopupsHideTheirButtonsAndShowThemAgainHoweverItE
              PopupManager::Open<VipInvitePopup>().Init(
                  [] {}, Stage::Instance()->TryGetStageDriven<PlayerUnit>()->GetCostumeChanger());
          },
-         "GemButton", "AdButton"},
-        {"StageLevelUpPopup", [] { PopupManager::Open<StageLevelUpPopup>().Init(2, {}); }, "Claim", "AdButton"},
-        {"DailyRewardPopup", [] { PopupManager::Open<DailyRewardPopup>().Init(1, 1, {}); }, "Claim", "Double"},
-        {"DailyTotalRewardPopup", [] { PopupManager::Open<DailyTotalRewardPopup>().Init(8, {}); }, "Claim", "Double"},
+         "GemButton", "AdButton", 2, 2},
+        {"StageLevelUpPopup", [] { PopupManager::Open<StageLevelUpPopup>().Init(2, {}); }, "Claim", "AdButton", 2, 0},
+        {"DailyRewardPopup", [] { PopupManager::Open<DailyRewardPopup>().Init(1, 1, {}); }, "Claim", "Double", 0, 0},
+        {"DailyTotalRewardPopup", [] { PopupManager::Open<DailyTotalRewardPopup>().Init(8, {}); }, "Claim", "Double", 0,
+         2},
     };
     SetOwned(AdTicket, 0);
     for (const Case& test : cases) {
@@ -199,17 +233,52 @@ TEST_F(Offers, WhileAnAdPlaysThePopupsHideTheirButtonsAndShowThemAgainHoweverItE
             RunFor(1);
             EXPECT_EQ(shownButtons(), 2);
         }
-        ASSERT_TRUE(RunUntil([&] { return !FindShown(test.popup); }, 40));
+        const Ref<PopupBase> popup = FindShown(test.popup)->GetComponent<PopupBase>();
+        ASSERT_TRUE(RunUntil([&] { return popup->IsAnimating(); }, 40)) << "it closes after the ad";
+        EXPECT_EQ(shownButtons(), test.shownAfterAnEarnedAd);
+        ASSERT_TRUE(RunUntil([&] { return !FindShown(test.popup); }));
 
+        // The same popup again, as the last one left it.
         test.open();
         RunFor(1);
         EXPECT_EQ(shownButtons(), 2);
-        if (FindShown(test.popup + "/Claim"))
-            TapOn(test.popup + "/Claim");
-        else
+        if (test.otherButton == "Claim") {
+            TapOn(other);
+            ASSERT_TRUE(FindShown(test.popup)) << "it closes after the claim";
+            EXPECT_EQ(shownButtons(), test.shownAfterAClaim);
+        } else {
             PressKey(Key::Back);
+        }
+        ASSERT_TRUE(RunUntil([&] { return !PopupManager::IsAnyOpenPopup(); }));
+        test.open();
+        RunFor(1);
+        EXPECT_EQ(shownButtons(), 2);
+        FindShown(test.popup)->GetComponent<PopupBase>()->Close();
         ASSERT_TRUE(RunUntil([&] { return !PopupManager::IsAnyOpenPopup(); }));
     }
+}
+
+TEST_F(Offers, TheRewardsOfAMilestoneAndOfALevelShowTheirAmountTextsAndASkinNone) {
+    const auto shownTexts = [](const PopupBase& popup) {
+        std::vector<std::string> texts;
+        for (const auto& element : popup.Object().GetComponentsInChildren<IconTextElement>())
+            texts.emplace_back(element->Label().String());
+        return texts;
+    };
+
+    auto& milestone = PopupManager::Open<DailyTotalRewardPopup>();
+    milestone.Init(8, RewardSystem::GetUnwrappedBundle(Quests().GetTotalDailyReward(8)));
+    RunFor(1);
+    EXPECT_THAT(shownTexts(milestone), UnorderedElementsAre("", "20"));
+    PressKey(Key::Back);
+    TapOn("DailyTotalRewardPopup/Claim");
+    DismissPopups();
+
+    const auto* level = StageLevelTable::Instance().GetDataByStageIdAndLevel(Consts::DefaultStageId, 8);
+    auto& levelUp = PopupManager::Open<StageLevelUpPopup>();
+    levelUp.Init(8, RewardResultExtension::Freeze(RewardSystem::Receive(level->Rewards)));
+    RunFor(1);
+    EXPECT_THAT(shownTexts(levelUp), UnorderedElementsAre("", "160"));
 }
 
 TEST_F(Offers, AfterATapThatShowsTheRewardCardsAtOnceTheLaterOnesStillAppearAndTapsWaitForTheLast) {

@@ -10,7 +10,9 @@ class TranslationText;
 class DailyRewardElement final : public Component {
 public:
     void SetDay(int day);
-    void SetRewards(std::span<const Reward> rewards) { rewardList->SetRewards(rewards); }
+    void SetRewards(std::span<const Reward> rewards) {
+        rewardList->SetRewards(rewards, LoginRewardList::WithoutAmountText::BareAmount);
+    }
     void SetActiveReceivedLayer(bool isActive) { received->SetActive(isActive); }
     void SetActiveReceivableLayer(bool isActive) { receivable->SetActive(isActive); }
     void SetActiveRewardValues(bool isActive) { rewardList->ShowLabels(isActive); }

@@ -19,6 +19,7 @@ public:
     void Init(int continuousDays, int totalDays, std::vector<Reward> totalRewards);
 
 private:
+    bool HidesButtonsOnClaim() const override { return true; }
     void ShowWeek(int continuousDays);
     void ShowTotalDays();
     void AddMilestone(int day);

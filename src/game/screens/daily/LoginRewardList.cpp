@@ -10,14 +10,15 @@ namespace velmora {
 
 VELMORA_COMPONENT(LoginRewardList);
 
-void LoginRewardList::SetRewards(std::span<const Reward> rewards) {
+void LoginRewardList::SetRewards(std::span<const Reward> rewards, WithoutAmountText without) {
     for (const auto& element : std::exchange(_rewardElements, {})) ResourceService::Destroy(element);
     for (const Reward& reward : rewards) {
         const RewardSystem::RewardInfo info = RewardSystem::GetRewardInfo(reward);
         const auto element = ResourceService::Instantiate<IconTextElement>(rewardElementPrefab, *this);
         element->SetIcon(info.Icon);
-        element->SetText(info.AmountText.empty() ? CommonExtends::GetLetterFormattedNumber(reward.ItemAmount)
-                                                 : info.AmountText);
+        const bool showsBareAmount = info.AmountText.empty() && without == WithoutAmountText::BareAmount;
+        element->SetText(showsBareAmount ? CommonExtends::GetLetterFormattedNumber(reward.ItemAmount)
+                                         : info.AmountText);
         _rewardElements.push_back(element);
     }
 }

@@ -11,10 +11,14 @@ namespace velmora {
 class IconTextElement;
 class Template;
 
-/// A row of rewards, each an icon with its amount text, or with the bare amount when it has none (a skin shows "1").
+/// A row of rewards, each an icon with its amount text. A skin or a costume has none.
 class LoginRewardList final : public Component {
 public:
-    void SetRewards(std::span<const Reward> rewards);
+    /// What a reward without an amount text shows in its place.
+    enum class WithoutAmountText { Nothing, BareAmount };
+
+    /// With `BareAmount` a skin shows "1".
+    void SetRewards(std::span<const Reward> rewards, WithoutAmountText without = WithoutAmountText::Nothing);
     void ShowLabels(bool areShown) const;
 
 private:

@@ -14,15 +14,25 @@ void LoginRewardPopup::OnWake() {
 
 void LoginRewardPopup::OnEnable() {
     PopupBase::OnEnable();
+    ShowButtons(true);
     _getDouble = false;
 }
 
 void LoginRewardPopup::OnClickClaimButton() {
-    if (!IsBusy()) CloseWhenOpened();
+    if (IsBusy()) return;
+    if (HidesButtonsOnClaim()) ShowButtons(false);
+    CloseWhenOpened();
 }
 
 void LoginRewardPopup::OnClickAdButton() {
-    Checkout::WatchAd(*this, "Ads_DailyReward", adFrom, [this] { _getDouble = true; }, {claimButton, adBonusButton});
+    Checkout::WatchAd(
+        *this, "Ads_DailyReward", adFrom, [this] { _getDouble = true; }, {claimButton, adBonusButton},
+        Checkout::AfterAnEarnedAd::KeepButtonsHidden);
+}
+
+void LoginRewardPopup::ShowButtons(bool areShown) const {
+    claimButton->Object().SetActive(areShown);
+    adBonusButton->Object().SetActive(areShown);
 }
 
 void LoginRewardPopup::Receive(std::span<const Reward> rewards, bool getDouble) {

@@ -8,7 +8,7 @@ namespace velmora {
 class CommonButton;
 
 /// A popup whose rewards are received when it closes, doubled when the player has watched an ad for them. The back key
-/// does not close it.
+/// does not close it. Its buttons are gone from the moment that an ad earns the double.
 class LoginRewardPopup : public PopupBase {
 public:
     void OnPressedBackKey() override {}
@@ -22,9 +22,13 @@ protected:
 
     bool GetsDouble() const { return _getDouble; }
 
+    /// Whether a claim takes the buttons away before the popup closes.
+    virtual bool HidesButtonsOnClaim() const { return false; }
+
 private:
     void OnClickClaimButton();
     void OnClickAdButton();
+    void ShowButtons(bool areShown) const;
 
     Ref<CommonButton> claimButton;
     Ref<CommonButton> adBonusButton;

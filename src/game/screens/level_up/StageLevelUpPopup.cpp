@@ -4,7 +4,6 @@
 #include "engine/canvas/Text.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/tween/Tweens.h"
-#include "game/foundation/CommonExtends.h"
 #include "game/foundation/Consts.h"
 #include "game/foundation/ResourceService.h"
 #include "game/progression/RewardSystem.h"
@@ -30,6 +29,7 @@ void StageLevelUpPopup::OnWake() {
 }
 
 void StageLevelUpPopup::Init(int level, std::vector<RewardResult> rewardResults) {
+    ShowButtons(true);
     for (const auto& row : std::exchange(_rewardElements, {})) ResourceService::Destroy(row);
     _rewardResults = std::move(rewardResults);
     OnClose.Connect(*this, &StageLevelUpPopup::ShowParticles);
@@ -54,12 +54,19 @@ void StageLevelUpPopup::AddRewardRow(const RewardResult& result) {
     const auto row = ResourceService::Instantiate<IconTextElement>(rewardElementPrefab, rewardElementParent);
     row->GetTransform().SetLocalScale(0);
     row->SetIcon(info.Icon);
-    row->SetText(info.AmountText.empty() ? CommonExtends::GetLetterFormattedNumber(result.Amount) : info.AmountText);
+    row->SetText(info.AmountText);
     _rewardElements.push_back(row);
 }
 
 void StageLevelUpPopup::OnClickClaimButton() {
-    if (!IsBusy()) CloseWhenOpened();
+    if (IsBusy()) return;
+    ShowButtons(false);
+    CloseWhenOpened();
+}
+
+void StageLevelUpPopup::ShowButtons(bool areShown) const {
+    claimButton->Object().SetActive(areShown);
+    adBonusButton->Object().SetActive(areShown);
 }
 
 void StageLevelUpPopup::OnClickAdButton() {

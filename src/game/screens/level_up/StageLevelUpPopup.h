@@ -25,6 +25,7 @@ private:
     Routine CoRewardPresentRoutine();
     void AddRewardRow(const RewardResult& result);
     void OnClickClaimButton();
+    void ShowButtons(bool areShown) const;
     void OnClickAdButton();
     void GrantAdBonus();
     void ShowParticles();

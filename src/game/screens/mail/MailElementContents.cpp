@@ -20,6 +20,7 @@ void MailElementContents::OnWake() {
 void MailElementContents::Refresh(const MailData& mail) {
     _mail = mail;
     title->SetText(mail.Title);
+    expirationGroup->SetActive(Mail::HasExpiry(mail));
     UpdateExpirationTimeText();
 
     const std::vector<Reward> attachments = Mail::Attachments(mail);

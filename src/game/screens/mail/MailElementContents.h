@@ -21,13 +21,15 @@ private:
 
     Ref<TranslationText> title;
     Ref<Text> expirationTimesLeftText;
+    /// Shown only for a mail that expires.
+    Ref<SceneObject> expirationGroup;
     Ref<CommonButton> openButton;
     Ref<RewardsHorizontalGroup> rewardsGroup;
 
     MailData _mail;
 
     BOOST_DESCRIBE_CLASS(MailElementContents, (ElementBehavior<MailData>), (), (),
-                         (title, expirationTimesLeftText, openButton, rewardsGroup))
+                         (title, expirationTimesLeftText, expirationGroup, openButton, rewardsGroup))
 };
 
 } // namespace velmora

@@ -55,7 +55,7 @@ void MainCanvas::OpenCashOffer(std::int64_t amount) {
                                            RewardSystem::ScreenMiddle);
         cashOffer->Hide();
     };
-    OpenOffer(*cashOffer, {.title = Translation::GetText("CashOfferPopupTitle"),
+    OpenOffer(*cashOffer, {.title = "CashOfferPopupTitle",
                            .context = "+" + CommonExtends::GetLetterFormattedNumber(amount),
                            .image = InterfaceExtends::LoadIconSprite("UIAtlas[icon_shop_product_cash6_{0}]"),
                            .amountIcon = CashIcon(),
@@ -79,7 +79,7 @@ void MainCanvas::OpenMoveSpeedOffer() {
     const BuffRow& buff = SpeedBoost();
     const auto minutes = static_cast<int>(std::lrint(buff.DurationSec / 60));
     OpenOffer(*moveSpeedOffer,
-              {.title = Translation::GetText("MoveBoostOfferPopupTitle"),
+              {.title = "MoveBoostOfferPopupTitle",
                .context = Format("{0} x{1}", Translation::GetText("Ability_MoveSpeed"), buff.BuffAmount),
                .image = InterfaceExtends::LoadIconSprite(buff),
                .timerText = Translation::GetFormat("TimeFormat_Min", minutes),

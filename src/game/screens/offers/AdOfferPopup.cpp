@@ -4,6 +4,7 @@
 #include "engine/canvas/Text.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "game/foundation/Consts.h"
+#include "game/foundation/TranslationText.h"
 #include "game/screens/offers/Checkout.h"
 #include "game/screens/offers/GemPriceText.h"
 #include "game/tables/AdsTable.h"

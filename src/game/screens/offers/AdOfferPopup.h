@@ -8,6 +8,7 @@ namespace velmora {
 class GemPriceText;
 class Image;
 class Text;
+class TranslationText;
 struct Sprite;
 
 /// Offers a bonus for an ad or for gems.
@@ -15,9 +16,10 @@ class AdOfferPopup final : public PopupBase {
 public:
     static constexpr PathAttribute::Of<AdOfferPopup> Path{PopupFolder};
 
-    /// The texts are translated already.
     struct Offer {
+        /// A text key, so that the title follows the language. Each offer names its own, since the popup is reused.
         std::string title;
+        /// Translated already.
         std::string context;
         Asset<Sprite> image;
         /// Each of these two is shown only when it is given.
@@ -41,7 +43,7 @@ private:
     Ref<CommonButton> adButton;
     Ref<CommonButton> payButton;
     Ref<GemPriceText> payText;
-    Ref<Text> titleText;
+    Ref<TranslationText> titleText;
     Ref<SceneObject> timerGroup;
     Ref<Text> timerText;
 

@@ -34,15 +34,15 @@ void ShowButtons(std::span<const Ref<CommonButton>> buttons, bool show) {
 } // namespace
 
 void Checkout::WatchAd(PopupBase& popup, std::string adName, const std::string& adFrom, std::function<void()> grant,
-                       std::vector<Ref<CommonButton>> hiddenButtons) {
+                       std::vector<Ref<CommonButton>> hiddenButtons, AfterAnEarnedAd after) {
     if (popup.IsBusy()) return;
 
     popup.SetHeld(true);
     ShowButtons(hiddenButtons, false);
     AdManager::Instance()->ShowRewardedAd(
         std::move(adName), adFrom,
-        [popup = Ref(popup), grant = std::move(grant), buttons = std::move(hiddenButtons)](bool isEarned) {
-            ShowButtons(buttons, true);
+        [popup = Ref(popup), grant = std::move(grant), buttons = std::move(hiddenButtons), after](bool isEarned) {
+            ShowButtons(buttons, !isEarned || after == AfterAnEarnedAd::ShowButtons);
             if (!popup) return;
             popup->SetHeld(false);
             if (isEarned) TakeForFree(*popup, grant);

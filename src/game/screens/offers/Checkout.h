@@ -20,10 +20,13 @@ void TakeForFree(PopupBase& popup, const std::function<void()>& grant);
 /// With too few gems it spends nothing, sends `EventOnClickGemNotEnough` and leaves the popup open.
 void PayGems(PopupBase& popup, int price, const std::function<void()>& grant);
 
+/// Whether the buttons hidden while an ad plays come back when the popup closes for an earned reward.
+enum class AfterAnEarnedAd { ShowButtons, KeepButtonsHidden };
+
 /// The popup cannot be closed until the ad has ended, and stays open when its reward was not earned. The buttons
-/// are hidden while the ad plays, and shown again however it ends.
+/// are hidden while the ad plays, and shown again when it ends unearned; after an earned one, as `after` says.
 void WatchAd(PopupBase& popup, std::string adName, const std::string& adFrom, std::function<void()> grant,
-             std::vector<Ref<CommonButton>> hiddenButtons = {});
+             std::vector<Ref<CommonButton>> hiddenButtons = {}, AfterAnEarnedAd after = AfterAnEarnedAd::ShowButtons);
 
 /// The store itself grants and presents the product; the popup closes after that.
 void Purchase(PopupBase& popup, const std::string& productId, std::function<void()> onCompleted = {});
