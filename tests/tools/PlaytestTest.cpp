@@ -188,6 +188,8 @@ TEST_F(PlaytestTest, TheAuditFollowsAHotelThroughItsPrestige) {
     const auto faults = AuditThroughAPrestige([] {
         for (const Ref<BillStack>& stack : Stage::Instance()->GetAllStageDrivenList<BillStack>())
             stack->CreateBillAndPush(stack->GetTransform().Position(), 930, 3);
+        // Nor is it what the save is to hold, should the run end here.
+        EXPECT_EQ(CashAudit::HotelCash(), Hotel::Cash());
     });
     EXPECT_THAT(faults, testing::IsEmpty());
 }

@@ -5,7 +5,7 @@ namespace velmora::WakeOrder {
 
 inline constexpr int SceneSingletons = -300;
 inline constexpr int UnlockConditionBehaviours = -200;
-/// Last, so that the stage binds every object when it wakes and knows, when it starts, that every object has started.
+/// Last, so that every object has woken when the stage binds it.
 inline constexpr int Stage = 100;
 
 } // namespace velmora::WakeOrder

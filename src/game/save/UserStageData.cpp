@@ -12,6 +12,7 @@
 
 #include <cmath>
 
+#include <boost/mp11.hpp>
 #include <fmt/format.h>
 
 namespace velmora {
@@ -39,16 +40,46 @@ std::optional<int> TopLevel(std::string_view stageId, std::string_view id, std::
     return top;
 }
 
+template <class T>
+constexpr bool IsRecordMap = false;
+template <class T>
+constexpr bool IsRecordMap<SavedMap<std::unique_ptr<T>>> = true;
+
+/// Whether the member pointer `Field` is one of `Named`, which may point to members of other types.
+template <auto Field, auto... Named>
+constexpr bool IsOneOf() {
+    return ([] {
+        if constexpr (std::is_same_v<decltype(Field), decltype(Named)>)
+            return Field == Named;
+        else
+            return false;
+    }() || ...);
+}
+
+/// Calls `visit` with the description of each saved field of the stage, in the order of the save.
+template <class Visitor>
+void ForEachSavedField(Visitor visit) {
+    boost::mp11::mp_for_each<boost::describe::describe_members<UserStageData, boost::describe::mod_any_access>>(visit);
+}
+
 } // namespace
+
+template <auto Field>
+constexpr bool UserStageData::IsKeptByPrestige() {
+    return IsOneOf<Field, &UserStageData::stageId, &UserStageData::isUnlock, &UserStageData::isNew,
+                   &UserStageData::userStageLevelData, &UserStageData::userCurrencyData,
+                   &UserStageData::lastStageEnteredTimeTicks, &UserStageData::lastRoomServiceFulfilledTimeTicks,
+                   &UserStageData::idleEarningsUpgraded, &UserStageData::savedIdleEarnings,
+                   &UserStageData::lastIdleEarningsCalculatedTime, &UserStageData::totalUnlockCount,
+                   &UserStageData::playtimeSec>();
+}
 
 template <class Visitor>
 void UserStageData::ForEachRecordMap(Visitor visit) {
-    visit(userGuestRoomDatas);
-    visit(userFacilityRoomDatas);
-    visit(userRestrictedRoomDatas);
-    visit(userUnlockFootholdDatas);
-    visit(userStockFacilityStateDatas);
-    visit(userUnitDatas);
+    ForEachSavedField([&](auto field) {
+        auto& value = this->*decltype(field)::pointer;
+        if constexpr (IsRecordMap<std::remove_cvref_t<decltype(value)>>) visit(value);
+    });
 }
 
 template <class T>
@@ -152,38 +183,24 @@ void UserStageData::GatherLooseBills(float distance) {
 }
 
 void UserStageData::ClearForPrestige() {
-    UserStageData& retired = *_retired.emplace_back(Retire());
-    SetRoomServiceAvailable(false);
+    UserStageData& retired = *_retired.emplace_back(std::make_unique<UserStageData>());
+    retired._saved = this;
+    ForEachSavedField([&](auto field) {
+        constexpr auto pointer = decltype(field)::pointer;
+        auto& value = this->*pointer;
+        using Value = std::remove_cvref_t<decltype(value)>;
+        if constexpr (!IsKeptByPrestige<pointer>()) {
+            static_assert(std::is_move_assignable_v<Value>, "A prestige moves what it clears to the retired copy");
+            retired.*pointer = std::exchange(value, Value{});
+        } else if constexpr (std::is_copy_assignable_v<Value>) {
+            retired.*pointer = value;
+        }
+        // A kept record stays the saved stage's alone, and the copy reaches it through `Saved`.
+    });
+    // The records that it took along now reach the copy as their stage.
+    retired.Init(&Main());
     SetUpFirstRoom();
     OnRetired.Emit(retired);
-}
-
-std::unique_ptr<UserStageData> UserStageData::Retire() {
-    auto retired = std::make_unique<UserStageData>();
-    retired->_successor = this;
-    retired->stageId = stageId;
-    retired->isUnlock = isUnlock;
-    retired->isNew = isNew;
-    retired->userGuestRoomDatas = std::exchange(userGuestRoomDatas, {});
-    retired->userFacilityRoomDatas = std::exchange(userFacilityRoomDatas, {});
-    retired->userRestrictedRoomDatas = std::exchange(userRestrictedRoomDatas, {});
-    retired->userUnlockFootholdDatas = std::exchange(userUnlockFootholdDatas, {});
-    retired->userStockFacilityStateDatas = std::exchange(userStockFacilityStateDatas, {});
-    retired->userUnitDatas = std::exchange(userUnitDatas, {});
-    retired->userBillStackAmounts = std::exchange(userBillStackAmounts, {});
-    retired->looseBills = std::exchange(looseBills, {});
-    retired->areasUnlocked = std::exchange(areasUnlocked, {});
-    retired->lastStageEnteredTimeTicks = lastStageEnteredTimeTicks;
-    retired->lastRoomServiceFulfilledTimeTicks = lastRoomServiceFulfilledTimeTicks;
-    retired->idleEarningsUpgraded = idleEarningsUpgraded;
-    retired->savedIdleEarnings = savedIdleEarnings;
-    retired->lastIdleEarningsCalculatedTime = lastIdleEarningsCalculatedTime;
-    retired->isRoomServiceAvailable = isRoomServiceAvailable;
-    retired->totalUnlockCount = totalUnlockCount;
-    retired->playtimeSec = playtimeSec;
-    // The records it takes along now reach the copy as their stage.
-    retired->Init(&Main());
-    return retired;
 }
 
 UserGuestRoomData& UserStageData::GetOrCreateGuestRoomData(std::string_view id, std::string_view category) {

@@ -33,12 +33,12 @@ public:
     /// A stage keeps no mark of its own: this is the main record's.
     void SetDirty(bool isDirty) override;
 
-    /// The stage's `UserStageLevelData` or its `UserCurrencyData`. A retired copy gives the stage's own, since a
+    /// The stage's `UserStageLevelData` or its `UserCurrencyData`. A retired copy gives the saved stage's, since a
     /// prestige keeps them.
     template <class T>
     T& GetFromStage() {
-        UserStageData& kept = Kept();
-        return std::get<T&>(std::tie(kept.userStageLevelData, kept.userCurrencyData));
+        UserStageData& saved = Saved();
+        return std::get<T&>(std::tie(saved.userStageLevelData, saved.userCurrencyData));
     }
 
     const std::string& StageId() const { return stageId; }
@@ -50,8 +50,10 @@ public:
     bool IsNew() const { return isNew; }
     void SetIsNew(bool value) { isNew = value; }
 
-    /// Takes the hotel back to its first room. Cash, experience and idle earnings stay. What it takes out goes to a
-    /// retired copy, which is announced by `OnRetired` and is never saved.
+    /// Takes the hotel back to its first room. Every saved field goes to a retired copy, which is announced by
+    /// `OnRetired` and is never saved, and starts again from its default unless a prestige keeps it
+    /// (`IsKeptByPrestige`). The copy shares the kept level and cash with this stage, and has a copy of the other kept
+    /// fields: the id, the unlock flags, the time stamps, the idle earnings, the play time and the unlock count.
     void ClearForPrestige();
 
     /// The scene that is still showing the hotel as it was before a prestige moves over to the retired copy, so that
@@ -86,6 +88,7 @@ public:
     UserStockFacilityStateData& GetOrCreateStockFacilityStateData(std::string_view roomId, int index);
 
     std::int64_t GetBillStackAmountById(std::string_view id) const { return ValueOf(userBillStackAmounts, id); }
+    const SavedMap<std::int64_t>& BillStackAmounts() const { return userBillStackAmounts; }
     void SetBillStackAmount(std::string_view id, std::int64_t amount) { EntryOf(userBillStackAmounts, id) = amount; }
 
     /// Like the stacks' bills, these go out with the stamp. Gives the bill's id.
@@ -107,7 +110,7 @@ public:
     std::int64_t LastStageEnteredTimeTicks() const { return lastStageEnteredTimeTicks; }
     void UpdateLastStageEnteredTime();
     double PlaytimeSec() const { return playtimeSec; }
-    void AddPlaytimeSec(float delta) { Kept().playtimeSec += delta; }
+    void AddPlaytimeSec(float delta) { Saved().playtimeSec += delta; }
     std::int64_t TotalUnlockCount() const { return totalUnlockCount; }
     void AddTotalUnlockCount(int unlockCount) { totalUnlockCount += unlockCount; }
 
@@ -124,7 +127,7 @@ public:
     /// Ignored for a name that is not one of this stage's upgrades. Takes no price.
     void SetUpgradedIdleEarningsAddition(std::string_view upgradeName);
 
-    int PrestigeCount() const { return userStageLevelData.PrestigeCount(); }
+    int PrestigeCount() const { return Saved().userStageLevelData.PrestigeCount(); }
 
 private:
     template <class T>
@@ -140,9 +143,14 @@ private:
     template <class Record>
     void MendLevel(Record& record, std::string_view id, int level) const;
 
+    /// Whether a prestige keeps the saved field of this member pointer. A field added to the stage is cleared unless
+    /// it is named here.
+    template <auto Field>
+    static constexpr bool IsKeptByPrestige();
+
     /// The stage that is saved: this one, or the one that a retired copy came out of.
-    UserStageData& Kept() { return _successor ? *_successor : *this; }
-    std::unique_ptr<UserStageData> Retire();
+    UserStageData& Saved() { return _saved ? *_saved : *this; }
+    const UserStageData& Saved() const { return _saved ? *_saved : *this; }
 
     std::string stageId;
     bool isUnlock = false;
@@ -170,7 +178,7 @@ private:
     /// What each prestige took out of the save. No record is freed during a run.
     std::vector<std::unique_ptr<UserStageData>> _retired;
     /// Set on a retired copy only.
-    UserStageData* _successor = nullptr;
+    UserStageData* _saved = nullptr;
 
     BOOST_DESCRIBE_CLASS(UserStageData, (), (), (),
                          (stageId, isUnlock, isNew, userStageLevelData, userCurrencyData, userGuestRoomDatas,

@@ -85,7 +85,6 @@ void Stage::OnDestroy() {
 
 void Stage::OnStart() {
     Bill::LayDownSaved(*_record);
-    _isStarted = true;
     StartRoutine(StartUpRoutine());
 }
 

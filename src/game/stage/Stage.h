@@ -17,18 +17,16 @@ class VipUnit;
 /// The director of one hotel, at the root of its scene. It binds and indexes the hotel's objects (Stage.cpp), runs the
 /// level-ups and the room service (StageLevelUp.cpp), and brings the offers and daily rewards (StageOffers.cpp).
 ///
-/// Start-up goes in three steps. Every object wakes, and the stage wakes last and binds each to its save record
-/// (`OnInit`, then `OnInitComplete`). Every object then starts, the stage last again (`WakeOrder::Stage`): an open room
-/// takes up its saved state, and a locked one hides itself. Only then is the hotel whole, and the rule is that nothing
-/// hands out or takes up work before `IsStarted`: staff of an earlier session are hired again only then (`WorkerUnit`),
-/// so whoever hands out work hears of them after every room has shown or hidden itself.
+/// Start-up goes in two steps. Every object wakes, and the stage wakes last and binds each to its save record
+/// (`OnInit`, then `OnInitComplete`). Every object then starts, in an order that nothing may count on: an open room
+/// takes up its saved state, a locked one hides itself, and staff of an earlier session come back to work. So whoever
+/// takes staff over connects to them in `OnInitComplete`, and whether a room is open is asked of the room
+/// (`RoomBase::IsOpen`, from its record), never told by whether it is shown.
 class Stage : public SingletonComponent<Stage> {
 public:
     const std::string& StageId() const { return _stageId; }
     /// The save record that the stage was bound to when it woke; after a prestige, the retired copy of it.
     UserStageData& Record() const { return *_record; }
-    /// True once every object of the scene has started: see the start-up order above.
-    bool IsStarted() const { return _isStarted; }
     /// False until the start routine has ended.
     bool IsInitCompleted() const { return _isInitCompleted; }
     AutoStageWallBuilder& WallBuilder() const { return *autoStageWallBuilder; }
@@ -136,7 +134,6 @@ private:
     Ref<VipFoothold> _vipFoothold;
     Ref<VipUnit> _invitedVipUnit;
     RoutineHandle _dailyRewardsRoutine;
-    bool _isStarted = false;
     bool _isInitCompleted = false;
     bool _isWaitingRoomService = false;
     bool _isVipInvitingInProgress = false;

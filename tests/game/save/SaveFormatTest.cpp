@@ -6,6 +6,8 @@
 #include "game/save/AESUtils.h"
 #include "game/save/UserDataConverter.h"
 
+#include <nlohmann/json.hpp>
+
 namespace velmora {
 namespace {
 
@@ -99,6 +101,59 @@ TEST_F(SaveFormatTest, AValueOfTheWrongShapeIsRefused) {
 
     EXPECT_THAT([] { ReadJson(R"({"userQuestData":{"DailyMissions":{"m":true}}})"); },
                 testing::ThrowsMessage<SaveFormatError>("userQuestData: DailyMissions: m: expected an integer"));
+}
+
+TEST_F(SaveFormatTest, APrestigeClearsEveryFieldOfAHotelButWhatItKeepsAndHandsTheRestToTheOldScene) {
+    using nlohmann::json;
+    UserData::OverwriteUserDataFromByteArray(Base64::Encode(AESUtils::Encrypt(FullDocument())) + "\n");
+    UserStageData& hotel = UserData::Main().GetStageDataById("Stage_002");
+    // So that the first room's design, which brings them up to date, finds nothing to add.
+    hotel.UpdateIdleEarnings();
+    const auto saved = [] { return json::parse(WriteJson(UserData::Main()))["stageDataById"]["Stage_002"]; };
+    const json before = saved();
+    UserStageData* retired = nullptr;
+    hotel.OnRetired.Connect(*this, [&](UserStageData& copy) { retired = &copy; });
+
+    hotel.GetFromStage<UserStageLevelData>().SetPrestigeLevelUp();
+    const json after = saved();
+    const std::set<std::string> kept{"stageId",
+                                     "isUnlock",
+                                     "isNew",
+                                     "userCurrencyData",
+                                     "lastStageEnteredTimeTicks",
+                                     "lastRoomServiceFulfilledTimeTicks",
+                                     "idleEarningsUpgraded",
+                                     "savedIdleEarnings",
+                                     "lastIdleEarningsCalculatedTime",
+                                     "totalUnlockCount",
+                                     "playtimeSec"};
+    for (const auto& [key, value] : before.items()) {
+        if (kept.contains(key)) {
+            EXPECT_EQ(after[key], value) << key;
+        } else if (key != "userStageLevelData" && key != "userGuestRoomDatas") {
+            // The document holds something under every key, and a new hotel holds nothing there.
+            EXPECT_NE(value, json(value.type())) << key;
+            EXPECT_EQ(after[key], json(value.type())) << key;
+        }
+    }
+    json level = before["userStageLevelData"];
+    level["PrestigeCount"] = 1;
+    EXPECT_EQ(after["userStageLevelData"], level);
+    EXPECT_EQ(after["userGuestRoomDatas"],
+              json::parse(R"({"GuestRoom_0": {"RoomDesignType": 1, "Id": "GuestRoom_0", "Level": 1}})"));
+
+    // The old scene of the hotel plays on in the copy, as the hotel was, but with the prestige made.
+    ASSERT_NE(retired, nullptr);
+    EXPECT_EQ(retired->PrestigeCount(), 1);
+    EXPECT_EQ(retired->TryGetFacilityRoomData("Toilet_0")->Level(), 1);
+    EXPECT_EQ(retired->TryGetRestrictedRoomData("Warehouse")->Level(), 1);
+    EXPECT_EQ(retired->TryGetUnitLevel("Cleaner_0"), 2);
+    EXPECT_EQ(retired->GetOrCreateStockFacilityStateData("Toilet_0", 1).CurrentAmount(), 3);
+    EXPECT_EQ(retired->GetUnlockFootholdDataById("Foothold_2").AmountPaid(), 80);
+    EXPECT_EQ(retired->GetBillStackAmountById("Counter"), 90);
+    EXPECT_EQ(retired->LooseBills().size(), 1);
+    EXPECT_TRUE(retired->IsAreaUnlocked("Area_1") && retired->IsRoomServiceAvailable());
+    EXPECT_EQ(retired->PlaytimeSec(), hotel.PlaytimeSec());
 }
 
 TEST_F(SaveFormatTest, ASummaryIsReadWithoutLoading) {

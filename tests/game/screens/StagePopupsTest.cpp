@@ -2,6 +2,7 @@
 #include "game/foundation/CommonUtils.h"
 #include "game/foundation/ServerTime.h"
 #include "game/foundation/Translation.h"
+#include "game/hotel/facilities/StockFacility.h"
 #include "game/hotel/money/BillStack.h"
 #include "game/hotel/rooms/GuestRoom.h"
 #include "game/progression/RewardSystem.h"
@@ -36,6 +37,7 @@ protected:
     }
 
     static constexpr int ExpStep = 10;
+    static constexpr char ToiletId[] = "Toilet_0";
 
     static UserStageData& FirstStage() { return UserData::Main().GetStageDataById(Consts::DefaultStageId); }
     static UserStageData& SecondStage() { return UserData::Main().GetStageDataById(Consts::SecondStageId); }
@@ -165,6 +167,11 @@ TEST_F(StagePopups, WhatTheOldHotelDoesWhileTheIrisClosesStaysOutOfTheClearedOne
     seen.SetRoomServiceAvailable(true);
     seen.GetOrCreateUnitData("Cleaner_0", "Cleaner").LevelUp();
     seen.GetOrCreateGuestRoomData(Consts::DefaultRoomId, Consts::GuestRoomCategory).LevelUp();
+    seen.GetOrCreateFacilityRoomData(ToiletId, "Toilet").LevelUp();
+    for (const Ref<StockFacility>& facility : old->GetAllStageDrivenListIncludeSubclass<StockFacility>())
+        facility->Restock();
+    seen.AddLooseBill(1, 2, 40);
+    EXPECT_EQ(seen.PrestigeCount(), 1);
     const std::int64_t cash = CashOf(Consts::DefaultStageId);
     seen.GetFromStage<UserCurrencyData>().Earn(CurrencyType::Cash, 7);
     // Its rooms stay as they were until the iris has closed over them.
@@ -181,6 +188,10 @@ TEST_F(StagePopups, WhatTheOldHotelDoesWhileTheIrisClosesStaysOutOfTheClearedOne
     EXPECT_FALSE(saved.IsAreaUnlocked("Area_1") || saved.IsRoomServiceAvailable());
     EXPECT_EQ(saved.GetUnlockedUnitCount("Cleaner"), 0);
     EXPECT_EQ(saved.TryGetGuestRoomData(Consts::DefaultRoomId)->Level(), 1);
+    EXPECT_EQ(saved.TryGetFacilityRoomData(ToiletId)->Level(), 0);
+    for (const Ref<StockFacility>& facility : Stage::Instance()->GetAllStageDrivenListIncludeSubclass<StockFacility>())
+        EXPECT_EQ(facility->CurrentAmount(), 0) << facility->Object().Name();
+    EXPECT_THAT(saved.LooseBills(), testing::IsEmpty());
     // A prestige keeps the cash, and what the old hotel earned in its last moments.
     EXPECT_EQ(CashOf(Consts::DefaultStageId), cash + 7);
 }

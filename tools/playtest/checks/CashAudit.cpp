@@ -8,11 +8,24 @@
 namespace velmora {
 namespace {
 
+std::int64_t PaidIntoPads(const UserStageData& hotel) {
+    std::int64_t total = 0;
+    for (const auto* pad : hotel.GetUnlockFootholdDataList()) total += pad->AmountPaid();
+    return total;
+}
+
 /// What lies in the hotel and has been paid into its pads.
 std::int64_t Held(const Stage& stage) {
-    std::int64_t total = 0;
-    for (const auto* pad : stage.Record().GetUnlockFootholdDataList()) total += pad->AmountPaid();
+    std::int64_t total = PaidIntoPads(stage.Record());
     for (const Ref<Bill>& bill : stage.Object().GetComponentsInChildren<Bill>()) total += bill->GetBillData().Amount;
+    return total;
+}
+
+/// The same, as the save holds it, of a hotel that no scene shows.
+std::int64_t HeldInSave(const UserStageData& hotel) {
+    std::int64_t total = PaidIntoPads(hotel);
+    for (const auto& [id, amount] : hotel.BillStackAmounts()) total += amount;
+    for (const LooseBill& bill : hotel.LooseBills()) total += bill.Amount;
     return total;
 }
 
@@ -25,7 +38,10 @@ std::int64_t Surplus(const Stage& stage) {
 
 std::int64_t CashAudit::HotelCash() {
     const Ref<Stage> stage = Stage::Instance();
-    return stage ? Hotel::Cash() + Held(*stage) : 0;
+    if (!stage) return 0;
+    // While a prestige's iris closes, the old scene plays on in a retired copy of the hotel, which is not saved.
+    const UserStageData& saved = UserData::Main().CurrentStage();
+    return Hotel::Cash() + (&stage->Record() == &saved ? Held(*stage) : HeldInSave(saved));
 }
 
 void CashAudit::NotePopups() {

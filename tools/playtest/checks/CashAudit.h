@@ -20,7 +20,8 @@ public:
     /// Tells what has gone wrong since the last call, if anything has.
     std::optional<std::string> Look();
 
-    /// The current hotel's cash, and what lies in it and has been paid into its pads. 0 without a hotel.
+    /// The current hotel's cash, and what lies in it and has been paid into its pads: what its save is to hold. 0
+    /// without a hotel.
     static std::int64_t HotelCash();
 
 private:

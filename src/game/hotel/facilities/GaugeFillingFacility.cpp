@@ -17,7 +17,8 @@
 namespace velmora {
 namespace {
 
-constexpr float TakeOverDelay = 0.1F;
+/// A moment after the start, the gauge shows what the last session left of it.
+constexpr float GaugeDelay = 0.1F;
 
 } // namespace
 
@@ -37,17 +38,17 @@ void GaugeFillingFacility::OnWake() {
     workFoothold->GetInteractableZone().OnExitZone.Connect(*this, &GaugeFillingFacility::OnExitZone);
 }
 
-void GaugeFillingFacility::OnStart() {
-    // A worker hired in an earlier session comes back to work once the stage has started, and is taken over then.
-    _isWorkerUnlocked = workerUnit->IsAtWork();
-    if (!_isWorkerUnlocked) workerUnit->OnUnlockAction.Connect(*this, &GaugeFillingFacility::ActivateWorker);
-    StartRoutine(StartUpRoutine());
+void GaugeFillingFacility::OnInitComplete() {
+    workerUnit->OnUnlockAction.Connect(*this, &GaugeFillingFacility::ActivateWorker);
 }
 
-Routine GaugeFillingFacility::StartUpRoutine() {
-    co_await WaitForSeconds(TakeOverDelay);
+void GaugeFillingFacility::OnStart() {
+    StartRoutine(ShowGaugeRoutine());
+}
+
+Routine GaugeFillingFacility::ShowGaugeRoutine() {
+    co_await WaitForSeconds(GaugeDelay);
     SetFill(workerUnit->FillAmount);
-    if (_isWorkerUnlocked) ActivateWorker();
 }
 
 void GaugeFillingFacility::OnDisable() {

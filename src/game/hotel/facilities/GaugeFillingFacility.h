@@ -30,10 +30,12 @@ public:
 
 private:
     void OnWake() override;
+    /// Before anything starts, so that it hears of its worker coming back to work, in whatever order they start.
+    void OnInitComplete() override;
     void OnStart() override;
     void OnDisable() override;
 
-    Routine StartUpRoutine();
+    Routine ShowGaugeRoutine();
     void ActivateWorker();
     void OnStayZone(AnimalUnit& unit);
     void OnExitZone(AnimalUnit& unit);

@@ -67,15 +67,14 @@ void HotelCounter::OnDisable() {
     interactableZone->OnExitZone.Disconnect(*this);
 }
 
-void HotelCounter::OnStart() {
+void HotelCounter::OnInitComplete() {
     _guestRooms = _stage->GetAllStageDrivenList<GuestRoom>();
+    for (const Ref<QueueWorkerUnit>& cashier : cashiers)
+        cashier->OnUnlockAction.Connect(*this, [this, cashier] { AddCashier(*cashier); });
+}
+
+void HotelCounter::OnStart() {
     cashiers.front()->WaitingIndicator();
-    for (const Ref<QueueWorkerUnit>& cashier : cashiers) {
-        if (cashier->IsAtWork())
-            AddCashier(*cashier);
-        else
-            cashier->OnUnlockAction.Connect(*this, [this, cashier] { AddCashier(*cashier); });
-    }
     StartRoutine(SpawnRoutine());
 }
 
@@ -105,7 +104,7 @@ Routine HotelCounter::SpawnRoutine() {
         if (timer.IsTimeOut()) {
             entranceUnitQueue->EnqueueUnit(SpawnGuest());
             if (roomCount < RoomsForSteadyPace)
-                roomCount = static_cast<int>(std::ranges::count_if(_guestRooms, &GuestRoom::IsUnlocked));
+                roomCount = static_cast<int>(std::ranges::count_if(_guestRooms, &GuestRoom::IsOpen));
             timer = Timer(static_cast<float>(GetSpawnInterval(roomCount)));
         }
         SpreadGuestsOverLines();
@@ -225,7 +224,7 @@ void HotelCounter::FinishReception(QueueWorkerUnit& cashier, GuestRoom& room) {
 
 Ref<GuestRoom> HotelCounter::FindFreeRoom() const {
     const auto found = std::ranges::find_if(
-        _guestRooms, [](const Ref<GuestRoom>& room) { return room->IsUnlocked() && room->CanCheckIn(); });
+        _guestRooms, [](const Ref<GuestRoom>& room) { return room->IsOpen() && room->CanCheckIn(); });
     return found == _guestRooms.end() ? nullptr : *found;
 }
 

@@ -50,6 +50,8 @@ private:
     };
 
     void OnEnable() override;
+    /// Before anything starts, so that it hears of every cashier that comes back to work, in whatever order they start.
+    void OnInitComplete() override;
     void OnStart() override;
     void OnDisable() override;
 

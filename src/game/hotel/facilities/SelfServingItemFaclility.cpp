@@ -23,8 +23,8 @@ constexpr float PauseAfterTaking = 0.2F;
 
 VELMORA_COMPONENT(SelfServingItemFaclility);
 
-void SelfServingItemFaclility::Bind(UserStockFacilityStateData& record) {
-    StockFacility::Bind(record);
+void SelfServingItemFaclility::Bind(UserStockFacilityStateData& record, RoomBase& room) {
+    StockFacility::Bind(record, room);
     if (CurrentAmount() > MaxAmount()) record.Consume(CurrentAmount() - MaxAmount());
     UpdateItems();
 }

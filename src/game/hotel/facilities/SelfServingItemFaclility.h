@@ -12,7 +12,7 @@ class Template;
 /// The shelf of a self-serving room. Its stock lies on it, an item to a slot, and it can be topped up at any time.
 class SelfServingItemFaclility final : public StockFacility {
 public:
-    void Bind(UserStockFacilityStateData& record) override;
+    void Bind(UserStockFacilityStateData& record, RoomBase& room) override;
 
     bool IsFull() const override { return CurrentAmount() >= MaxAmount(); }
     int LackingBundleAmount() const override { return BundlesFor(MaxAmount() - CurrentAmount()); }

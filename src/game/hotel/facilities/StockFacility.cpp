@@ -3,6 +3,7 @@
 #include "game/hotel/facilities/Foothold.h"
 #include "game/hotel/facilities/InteractableZone.h"
 #include "game/hotel/facilities/ItemHandling.h"
+#include "game/hotel/rooms/Room.h"
 #include "game/hotel/units/CarrySlot.h"
 #include "game/hotel/units/GuestUnit.h"
 #include "game/hotel/units/StockItem.h"
@@ -26,8 +27,13 @@ void StockFacility::OnWake() {
     GetInteractableZone().OnExitZone.Connect(*this, &StockFacility::EndRestock);
 }
 
-void StockFacility::Bind(UserStockFacilityStateData& record) {
+void StockFacility::Bind(UserStockFacilityStateData& record, RoomBase& room) {
     _record = record;
+    _room = room;
+}
+
+bool StockFacility::IsInOpenRoom() const {
+    return _room->IsOpen();
 }
 
 int StockFacility::CurrentAmount() const {

@@ -9,6 +9,7 @@ namespace velmora {
 
 class HUDOutOfStockIndicator;
 class InteractableZone;
+class RoomBase;
 class StockItemFoothold;
 class UserStockFacilityStateData;
 
@@ -16,8 +17,10 @@ class UserStockFacilityStateData;
 /// on which the player or a porter hands that over.
 class StockFacility : public Facility {
 public:
-    /// The room supplies the record.
-    virtual void Bind(UserStockFacilityStateData& record);
+    /// The room that holds it supplies the record.
+    virtual void Bind(UserStockFacilityStateData& record, RoomBase& room);
+    /// Whether the room that holds it is open. A facility of a locked room runs short all the same.
+    bool IsInOpenRoom() const;
 
     StockItemType GetStockItemType() const { return stockItemType; }
     int CurrentAmount() const;
@@ -60,6 +63,7 @@ protected:
 
     int quantityPerBundle = 3;
     Ref<UserStockFacilityStateData> _record;
+    Ref<RoomBase> _room;
 
 private:
     static constexpr int DefaultMaxAmount = 3;

@@ -18,7 +18,7 @@ VELMORA_COMPONENT(StockFacilityRoom);
 void StockFacilityRoom::OnInit(Stage& stage) {
     FacilityRoom::OnInit(stage);
     for (int index = 0; const auto& facility : facilities)
-        facility->Bind(stage.Record().GetOrCreateStockFacilityStateData(IdTag().Name, index++));
+        facility->Bind(stage.Record().GetOrCreateStockFacilityStateData(IdTag().Name, index++), *this);
 }
 
 bool StockFacilityRoom::IsAnyOutOfStock() const {

@@ -20,6 +20,9 @@ public:
     void OnInit(Stage& stage) override;
 
     const SORoomCategoryTag& CategoryTag() const { return categoryTag; }
+    /// From its first level on. The record tells, so the answer is the same before and after the room has started and
+    /// shown or hidden itself.
+    bool IsOpen() const { return _record->Level() > 0; }
     const SOTag& AreaId() const { return areaId; }
     const std::vector<Ref<UnlockConditionBehaviour>>& LevelUpConditionBehaviours() const {
         return levelUpConditionBehaviours;

@@ -11,7 +11,7 @@ namespace velmora {
 
 VELMORA_COMPONENT(PorterUnitController);
 
-void PorterUnitController::OnStart() {
+void PorterUnitController::OnInitComplete() {
     _facilities = _stage->GetAllStageDrivenListIncludeSubclass<StockFacility>();
     for (const auto& facility : _facilities)
         facility->OnStockStatusChanged.Connect(*this, &PorterUnitController::CheckTarget);
@@ -52,8 +52,7 @@ void PorterUnitController::CheckTarget(StockFacility& facility, bool isFull) {
 std::vector<Ref<StockFacility>> PorterUnitController::UnassignedTargets() const {
     std::vector<Ref<StockFacility>> targets;
     for (const auto& facility : _facilities) {
-        // The empty shelf of a room that has not opened is hidden, and lacks items all the same.
-        const bool isOpen = facility->IsUnlocked() && facility->IsActiveAndEnabled();
+        const bool isOpen = facility->IsUnlocked() && facility->IsInOpenRoom();
         const auto hasIt = [&](const auto& porter) { return porter->HasTarget(*facility); };
         if (isOpen && facility->LackingBundleAmount() > 0 && std::ranges::none_of(_porterUnits, hasIt))
             targets.push_back(facility);

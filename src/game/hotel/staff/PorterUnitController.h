@@ -10,7 +10,9 @@ class StockFacility;
 /// Decides which of a hotel's porters restocks which facility. No facility is ever the target of two.
 class PorterUnitController final : public StageDrivenBehavior {
 private:
-    void OnStart() override;
+    /// Before anything starts, so that it hears of every porter that comes back to work and every facility that runs
+    /// short, in whatever order they start.
+    void OnInitComplete() override;
 
     void OnPorterHired(PorterUnit& porter);
     Routine LateAssignUnassignedTargets();

@@ -50,15 +50,9 @@ void WorkerUnit::OnStart() {
         condition->OnUnlock.Connect(*this, &WorkerUnit::OnConditionChanged);
 
     if (_level > 0)
-        StartRoutine(ComeBackToWorkRoutine());
+        OnUnlock();
     else
         SetActive(false);
-}
-
-/// Until the stage has started, some rooms may not have hidden themselves yet, and work handed out would go there.
-Routine WorkerUnit::ComeBackToWorkRoutine() {
-    co_await WaitUntil([this] { return _stage->IsStarted(); });
-    if (!_isAtWork) OnUnlock();
 }
 
 /// A condition also reports when it lapses, as one on the hotel's level does during a level-up, and when it is back.

@@ -19,9 +19,6 @@ public:
 
     /// 0 until hired.
     int Level() const { return _level; }
-    /// From `OnUnlockAction` on. A worker hired in an earlier session comes back to work only once the stage has
-    /// started, so an owner that takes it over connects to `OnUnlockAction` unless the worker is at work already.
-    bool IsAtWork() const { return _isAtWork; }
     float WorkSpeed() const override { return _workSpeed; }
     const SOUnitCategoryTag& UnitCategory() const override { return unitCategory; }
 
@@ -32,8 +29,8 @@ public:
     /// Shows the worker and starts `WorkRoutine`, or hides it and stops all its routines.
     void SetActive(bool isActive);
 
-    /// Raised once, just before the worker starts working: when it is hired, or in a later session as soon as the stage
-    /// has started.
+    /// Raised once, just before the worker starts working: when it is hired, or as it starts in a later session. An
+    /// owner that takes the worker over connects when the stage binds it (`OnInitComplete`), before anything starts.
     Signal<> OnUnlockAction;
 
 protected:
@@ -48,7 +45,6 @@ protected:
 
 private:
     int EarnedLevel() const;
-    Routine ComeBackToWorkRoutine();
     void OnConditionChanged();
     std::string CostumeName() const;
 
