@@ -7,6 +7,7 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "game/widgets/CommonButton.h"
 #include "game/widgets/PopupManager.h"
+#include "game/widgets/PopupTopPart.h"
 
 namespace velmora {
 namespace {
@@ -23,6 +24,8 @@ VELMORA_COMPONENT(PopupBase);
 
 void PopupBase::OnEnable() {
     _isHeld = _isLeaving = false;
+    // A popup that left from under another comes out of the pool whole.
+    SetCovered(false);
     const PopupFrame& frame = Frame();
     frame.body->GetTransform().SetLocalScale(1);
     SetBodyTakesPointer(true);
@@ -33,6 +36,22 @@ void PopupBase::OnEnable() {
 void PopupBase::OnDisable() {
     if (const auto& button = Frame().closeButton) button->OnClickButton.Disconnect(*this, &PopupBase::Close);
     BackKeyManager::Pop(*this);
+}
+
+void PopupBase::SetCovered(bool isCovered) {
+    if (!isCovered) {
+        for (const Ref<SceneObject>& part : std::exchange(_coveredParts, {}))
+            if (part) part->SetActive(true);
+        return;
+    }
+    if (!_coveredParts.empty()) return;
+    const auto hide = [&](SceneObject& part) {
+        if (!part.IsActiveSelf()) return;
+        part.SetActive(false);
+        _coveredParts.emplace_back(part);
+    };
+    if (const auto& button = Frame().closeButton) hide(button->Object());
+    for (const Ref<PopupTopPart>& part : GetComponentsInChildren<PopupTopPart>()) hide(part->Object());
 }
 
 void PopupBase::Open() {

@@ -27,6 +27,9 @@ public:
     bool IsAnimating() const { return _isAnimating; }
     const PopupFrame& Frame() const { return *GetComponent<PopupFrame>(); }
 
+    /// A popup that another lies over hides its close button and its `PopupTopPart`s until it is on top again.
+    void SetCovered(bool isCovered);
+
     /// Whether it must be seen even while the loading panel covers the screen.
     virtual bool ShowsOverLoading() const { return false; }
 
@@ -52,6 +55,8 @@ private:
     bool _isAnimating = false;
     bool _isHeld = false;
     bool _isLeaving = false;
+    /// What `SetCovered` hid, to be shown again.
+    std::vector<Ref<SceneObject>> _coveredParts;
 
     BOOST_DESCRIBE_CLASS(PopupBase, (Component), (), (closeOnClickOutside), ())
 };
