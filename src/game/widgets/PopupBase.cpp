@@ -39,19 +39,8 @@ void PopupBase::OnDisable() {
 }
 
 void PopupBase::SetCovered(bool isCovered) {
-    if (!isCovered) {
-        for (const Ref<SceneObject>& part : std::exchange(_coveredParts, {}))
-            if (part) part->SetActive(true);
-        return;
-    }
-    if (!_coveredParts.empty()) return;
-    const auto hide = [&](SceneObject& part) {
-        if (!part.IsActiveSelf()) return;
-        part.SetActive(false);
-        _coveredParts.emplace_back(part);
-    };
-    if (const auto& button = Frame().closeButton) hide(button->Object());
-    for (const Ref<PopupTopPart>& part : GetComponentsInChildren<PopupTopPart>()) hide(part->Object());
+    for (const Ref<PopupTopPart>& part : GetComponentsInChildren<PopupTopPart>(Inactive::Include))
+        part->SetCovered(isCovered);
 }
 
 void PopupBase::Open() {

@@ -27,7 +27,7 @@ public:
     bool IsAnimating() const { return _isAnimating; }
     const PopupFrame& Frame() const { return *GetComponent<PopupFrame>(); }
 
-    /// A popup that another lies over hides its close button and its `PopupTopPart`s until it is on top again.
+    /// A popup that another lies over hides its `PopupTopPart`s, such as its close button, until it is on top again.
     void SetCovered(bool isCovered);
 
     /// Whether it must be seen even while the loading panel covers the screen.
@@ -55,8 +55,6 @@ private:
     bool _isAnimating = false;
     bool _isHeld = false;
     bool _isLeaving = false;
-    /// What `SetCovered` hid, to be shown again.
-    std::vector<Ref<SceneObject>> _coveredParts;
 
     BOOST_DESCRIBE_CLASS(PopupBase, (Component), (), (closeOnClickOutside), ())
 };

@@ -6,4 +6,10 @@ namespace velmora {
 
 VELMORA_COMPONENT(PopupTopPart);
 
+void PopupTopPart::Affect(CanvasState& state) const {
+    if (!_isCovered) return;
+    state.alpha = 0;
+    state.takesPointer = false;
+}
+
 } // namespace velmora
