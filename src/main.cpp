@@ -3,6 +3,7 @@
 #include "app/Startup.h"
 #include "engine/core/BuildSettings.h"
 #include "engine/core/Files.h"
+#include "engine/core/Log.h"
 #include "engine/scene/World.h"
 #include "platform/desktop/Window.h"
 
@@ -52,6 +53,9 @@ int main(int argc, char** argv) try {
     velmora::Play(flags);
     return 0;
 } catch (const std::exception& error) {
-    fmt::print(stderr, "velmora: {}\n", error.what());
+    // The log reaches the terminal and the data directory's file; the box reaches a player who started the game
+    // from the desktop.
+    velmora::Log::Error("{}", error.what());
+    velmora::Window::ShowFatalError(error.what());
     return 1;
 }

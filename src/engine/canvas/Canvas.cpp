@@ -1,5 +1,6 @@
 #include "engine/canvas/Canvas.h"
 
+#include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/CanvasLayout.h"
 #include "engine/canvas/CanvasPainter.h"
 #include "engine/canvas/PointerSystem.h"
@@ -91,11 +92,19 @@ void Canvas::Walk(const RectTransform& rect, CanvasState state, const auto& isSh
     }
 }
 
+CanvasState Canvas::StateFromAbove() const {
+    CanvasState state;
+    for (const SceneObject* above = Object().Parent(); above; above = above->Parent())
+        if (const auto group = above->GetComponent<CanvasGroup>(); group && group->IsActiveAndEnabled())
+            group->Affect(state);
+    return state;
+}
+
 void Canvas::Draw(DrawList& list) const {
     CanvasLayout::Instance().Flush();
     CanvasPainter painter(list, GetTransform());
     Walk(
-        GetRect(), {}, [](const CanvasState& state) { return state.alpha > 0; },
+        GetRect(), StateFromAbove(), [](const CanvasState& state) { return state.alpha > 0; },
         [&](const CanvasElement& element, const Rect&, const CanvasState& state) {
             painter.MoveTo(element.GetTransform(), state.alpha, state.clip);
             element.Paint(painter);
@@ -107,7 +116,7 @@ SceneObject* Canvas::ObjectAt(Vec2 point) const {
     CanvasLayout::Instance().Flush();
     SceneObject* found = nullptr;
     Walk(
-        GetRect(), {},
+        GetRect(), StateFromAbove(),
         [&](const CanvasState& state) { return state.takesPointer && (!state.clip || state.clip->Contains(point)); },
         [&](const CanvasElement& element, const Rect& area, const CanvasState&) {
             if (element.CatchesPointer() && Covers(element.GetTransform(), area, point)) found = &element.Object();

@@ -9,7 +9,8 @@ class Camera;
 
 BOOST_DEFINE_ENUM_CLASS(CanvasSpace, Screen, World)
 
-/// Draws the interface below its object in hierarchy order, as one renderer.
+/// Draws the interface below its object in hierarchy order, as one renderer. A canvas below it draws on its own, in its
+/// own sorting layer and order.
 ///
 /// A screen canvas covers the window and takes the pointer. It is at least `ReferenceSize` on both axes, so it matches
 /// the height of a wider window and the width of a narrower one. It lies around the world's origin, `WorldHeight`
@@ -42,6 +43,8 @@ private:
     friend class CanvasLayout;
 
     void FitToScreen();
+    /// A canvas inside another fades with the groups around it, as the rest of the outer canvas does.
+    CanvasState StateFromAbove() const;
     /// Visits the elements at and below the rectangle from back to front, leaving out the subtrees not `isShown`.
     static void Walk(const RectTransform& rect, CanvasState state, const auto& isShown, const auto& visit);
 

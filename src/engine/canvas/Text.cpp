@@ -74,7 +74,7 @@ const TextLayout& Text::Arranged() const {
     if (!_layout || _layoutArea != Area() || _layoutFallback != fallback) {
         _layoutArea = Area();
         _layoutFallback = fallback;
-        _layout = TextLayout::Arrange(Parsed(), {size, minScale, wrap, align}, _layoutArea);
+        _layout = TextLayout::Arrange(Parsed(), {size, minScale, wrap, align, shrinkFirst}, _layoutArea);
         _inkPixelSize = 0;
     }
     return *_layout;

@@ -60,6 +60,8 @@ private:
     /// The share of `size` down to which it may shrink.
     float minScale = 0.5F;
     bool wrap = true;
+    /// For a short label: it shrinks to stay on one line before it wraps.
+    bool shrinkFirst = false;
     Alignment align = Alignment::Center;
     /// The outline's width, and how far a second one lies below it, as shares of the font size.
     float outline = 0;
@@ -76,7 +78,8 @@ private:
     mutable std::vector<Ink> _ink;
     mutable int _inkPixelSize = 0;
 
-    BOOST_DESCRIBE_CLASS(Text, (Graphic), (), (), (text, size, minScale, wrap, align, outline, shadow, outlineColor))
+    BOOST_DESCRIBE_CLASS(Text, (Graphic), (), (),
+                         (text, size, minScale, wrap, shrinkFirst, align, outline, shadow, outlineColor))
 };
 
 } // namespace velmora

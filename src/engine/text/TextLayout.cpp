@@ -28,6 +28,14 @@ bool IsHangul(char32_t c) {
     return c >= U'\uAC00' && c <= U'\uD7A3';
 }
 
+/// The small kana and the prolonged sound mark, which Japanese never sets at the start of a line, in their full and
+/// half widths.
+bool IsSmallKana(char32_t c) {
+    constexpr std::u32string_view SmallKana = U"ぁぃぅぇぉっゃゅょゎゕゖァィゥェォッャュョヮヵヶー";
+    return SmallKana.find(c) != std::u32string_view::npos || (c >= U'\u31F0' && c <= U'\u31FF') ||
+           (c >= U'\uFF67' && c <= U'\uFF70');
+}
+
 /// A text measured at font size 1, which can be broken into lines of any width.
 class Paragraphs {
 public:
@@ -85,10 +93,11 @@ private:
         set_linebreaks_utf32(codes.data(), codes.size(), nullptr, _breaks.data());
 
         // Korean reads best broken at its spaces, though the standard also allows a break between any two syllables.
+        // The standard leaves a break before a small kana to the typesetter, and Japanese forbids it.
         for (std::size_t i = 0; i + 1 < characters.size(); ++i) {
             const bool isKorean = IsHangul(characters[i]) || IsHangul(characters[i + 1]);
-            if (isKorean && !IsBlank(characters[i]) && _breaks[i] == LINEBREAK_ALLOWBREAK)
-                _breaks[i] = LINEBREAK_NOBREAK;
+            const bool isBinding = (isKorean && !IsBlank(characters[i])) || IsSmallKana(characters[i + 1]);
+            if (isBinding && _breaks[i] == LINEBREAK_ALLOWBREAK) _breaks[i] = LINEBREAK_NOBREAK;
         }
     }
 
@@ -142,15 +151,21 @@ TextLayout TextLayout::Arrange(const RichText& text, const TextFormat& format, c
     if (format.fontSize <= 0 || text.characters.empty()) return layout;
 
     const Paragraphs paragraphs(text);
-    const float minScale = std::max(format.minScale, 1 - ShrinkStep);
     Paragraphs::Lines broken;
-    for (float scale = 1;; scale = std::max(scale * ShrinkStep, minScale)) {
-        layout.fontSize = format.fontSize * scale;
-        const Vec2 room = box.Size() / layout.fontSize;
-        broken = paragraphs.Break(format.wraps ? room.x : INFINITY);
-        layout.fits = Fits(broken, room);
-        if (layout.fits || scale <= minScale) break;
-    }
+    // Breaks the text at falling sizes until it fits or reaches `minScale`, and says whether it fits.
+    const auto shrink = [&](bool wraps, float minScale) {
+        for (float scale = 1;; scale = std::max(scale * ShrinkStep, minScale)) {
+            layout.fontSize = format.fontSize * scale;
+            const Vec2 room = box.Size() / layout.fontSize;
+            broken = paragraphs.Break(wraps ? room.x : INFINITY);
+            layout.fits = Fits(broken, room);
+            if (layout.fits || scale <= minScale) return layout.fits;
+        }
+    };
+    const float minScale = std::max(format.minScale, 1 - ShrinkStep);
+    const bool keepsItsLines =
+        format.wraps && format.shrinksBeforeWrapping && shrink(false, std::max(minScale, OneLineMinScale));
+    if (!keepsItsLines) shrink(format.wraps, minScale);
 
     const float size = layout.fontSize;
     const Vec2 align = PointOf(format.alignment);

@@ -24,6 +24,9 @@ struct TextFormat {
     float minScale = 1;
     bool wraps = true;
     Alignment alignment = Alignment::Center;
+    /// A text that wraps first shrinks to stay on its lines, though not below `OneLineMinScale`, and wraps only when
+    /// that is not enough: a short label reads better smaller than broken.
+    bool shrinksBeforeWrapping = false;
 };
 
 /// The characters of a text, broken into lines and placed in a box.
@@ -39,6 +42,9 @@ struct TextLayout {
         /// The part of its line that the glyph takes up.
         Rect Cell() const;
     };
+
+    /// How far a text that shrinks before wrapping may shrink to keep its lines.
+    static constexpr float OneLineMinScale = 0.75F;
 
     static TextLayout Arrange(const RichText& text, const TextFormat& format, const Rect& box);
 

@@ -5,13 +5,20 @@
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "game/widgets/ScreenCover.h"
 
 namespace velmora {
 namespace {
 
-/// The part of the viewport in which the arrow stays.
+/// The part of the viewport in which the arrow stays, as far as the bars at the top of the screen leave it free.
 constexpr float ViewportMin = 0.1F;
 constexpr float ViewportMax = 0.9F;
+/// The share of the viewport's height that the arrow keeps from the bars, about its own length.
+constexpr float CoverMargin = 0.08F;
+
+Vec2 HighestInViewport() {
+    return {ViewportMax, std::min(ViewportMax, ScreenCover::FreeTop() - CoverMargin)};
+}
 
 // What each fixed step adds to the opacity, and how much of the remaining way it goes.
 constexpr float FadeStep = 0.05F;
@@ -60,7 +67,7 @@ void TutorialArrow::OnFixedUpdate() {
     if (!_targetPosition) return;
 
     const Vec2 inViewport = _worldCam->WorldToViewport(*_targetPosition);
-    const bool isInSight = inViewport == glm::clamp(inViewport, ViewportMin, ViewportMax);
+    const bool isInSight = inViewport == glm::clamp(inViewport, Vec2(ViewportMin), HighestInViewport());
     const Vec2 fromCentre = _currentPosition - _worldCam->View().Center();
     const Vec2 heading = isInSight || fromCentre == Vec2(0) ? Down : glm::normalize(fromCentre);
 
@@ -73,7 +80,8 @@ void TutorialArrow::OnFixedUpdate() {
 // Every frame and after the camera has moved, or an arrow at the edge would tremble.
 void TutorialArrow::Place() const {
     if (!_worldCam || !_targetPosition) return;
-    const Vec2 inViewport = glm::clamp(_worldCam->WorldToViewport(_currentPosition), ViewportMin, ViewportMax);
+    const Vec2 inViewport =
+        glm::clamp(_worldCam->WorldToViewport(_currentPosition), Vec2(ViewportMin), HighestInViewport());
     parent->GetTransform().SetPosition(_worldCam->ViewportToWorld(inViewport));
 }
 

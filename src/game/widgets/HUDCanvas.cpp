@@ -4,6 +4,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "game/stage/MainCamera.h"
+#include "game/widgets/ScreenCover.h"
 
 namespace velmora {
 
@@ -41,8 +42,11 @@ void HUDCanvas::ScaleWithZoom() {
 void HUDCanvas::OnLateUpdate() {
     const auto camera = MainCamera::Instance();
     if (!camera) return;
-    for (const Ref<HUDBase>& hud : _hudBases)
-        hud->Object().SetActive(IsRectInsideScreen(RectTransform::Of(*hud), camera->Cam()));
+    for (const Ref<HUDBase>& hud : _hudBases) {
+        const RectTransform& rect = RectTransform::Of(*hud);
+        const Camera& view = camera->Cam();
+        hud->Object().SetActive(IsRectInsideScreen(rect, view) && !ScreenCover::Covers(rect.WorldRect(), view));
+    }
 }
 
 } // namespace velmora

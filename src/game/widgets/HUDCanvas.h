@@ -8,7 +8,8 @@ namespace velmora {
 class Camera;
 class RectTransform;
 
-/// The world canvas of the badges. It keeps their size on the screen as the camera zooms, and hides those out of sight.
+/// The world canvas of the badges. It keeps their size on the screen as the camera zooms, and hides those out of sight
+/// or under a see-through bar of the screen (`ScreenCover`).
 class HUDCanvas final : public SingletonComponent<HUDCanvas> {
 public:
     /// The badge comes from the pool, so the caller sets all that it shows. Empty in a scene without this canvas.

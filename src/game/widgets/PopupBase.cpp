@@ -7,6 +7,7 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "game/widgets/CommonButton.h"
 #include "game/widgets/PopupManager.h"
+#include "game/widgets/PopupTopPart.h"
 
 namespace velmora {
 namespace {
@@ -23,6 +24,8 @@ VELMORA_COMPONENT(PopupBase);
 
 void PopupBase::OnEnable() {
     _isHeld = _isLeaving = false;
+    // A popup that left from under another comes out of the pool whole.
+    SetCovered(false);
     const PopupFrame& frame = Frame();
     frame.body->GetTransform().SetLocalScale(1);
     SetBodyTakesPointer(true);
@@ -33,6 +36,11 @@ void PopupBase::OnEnable() {
 void PopupBase::OnDisable() {
     if (const auto& button = Frame().closeButton) button->OnClickButton.Disconnect(*this, &PopupBase::Close);
     BackKeyManager::Pop(*this);
+}
+
+void PopupBase::SetCovered(bool isCovered) {
+    for (const Ref<PopupTopPart>& part : GetComponentsInChildren<PopupTopPart>(Inactive::Include))
+        part->SetCovered(isCovered);
 }
 
 void PopupBase::Open() {

@@ -27,6 +27,9 @@ public:
     bool IsAnimating() const { return _isAnimating; }
     const PopupFrame& Frame() const { return *GetComponent<PopupFrame>(); }
 
+    /// A popup that another lies over hides its `PopupTopPart`s, such as its close button, until it is on top again.
+    void SetCovered(bool isCovered);
+
     /// Whether it must be seen even while the loading panel covers the screen.
     virtual bool ShowsOverLoading() const { return false; }
 

@@ -14,6 +14,7 @@ PopupBase& PopupManager::Open(std::string_view address) {
     manager.UpdateSortingOrder();
     popup.Open();
     popup.Object().SetAsLastSibling();
+    manager.ShowTopPartsOnTheTopOnly();
     return popup;
 }
 
@@ -32,6 +33,7 @@ void PopupManager::Release(PopupBase& popup) {
     if (const Ref<PopupManager> manager = Instance()) {
         std::erase(manager->_popups, &popup);
         manager->UpdateSortingOrder();
+        manager->ShowTopPartsOnTheTopOnly();
     }
     ResourceService::Destroy(popup);
 }
@@ -39,6 +41,11 @@ void PopupManager::Release(PopupBase& popup) {
 void PopupManager::UpdateSortingOrder() const {
     const bool isUrgent = std::ranges::any_of(_popups, &PopupBase::ShowsOverLoading);
     root->GetCanvas()->SetSortingOrder(isUrgent ? orderOverLoading : order);
+}
+
+void PopupManager::ShowTopPartsOnTheTopOnly() const {
+    for (std::size_t i = 0; i < _popups.size(); ++i)
+        if (_popups[i]) _popups[i]->SetCovered(i + 1 < _popups.size());
 }
 
 } // namespace velmora

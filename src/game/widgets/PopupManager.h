@@ -39,6 +39,8 @@ public:
 private:
     static Ref<PopupBase> GetOpenPopup(const std::type_info& type);
     void UpdateSortingOrder() const;
+    /// In a stack of popups, only the top one shows its close button and the like (`PopupBase::SetCovered`).
+    void ShowTopPartsOnTheTopOnly() const;
 
     Ref<RectTransform> root;
     /// The order of the layer's canvas: as a rule, and while a popup must show over the loading panel.

@@ -21,6 +21,8 @@ constexpr Vec2Int PreferredSize{720, 1280};
 constexpr Vec2Int MinimumSize{200, 300};
 constexpr float ShareOfDisplay = 0.9F;
 constexpr std::chrono::nanoseconds FrameTime{1'000'000'000 / 60};
+/// In characters.
+constexpr std::size_t BoxLineLength = 60;
 
 [[noreturn]] void Fail(const std::string& what) {
     throw std::runtime_error(what + " (" + SDL_GetError() + ")");
@@ -46,6 +48,19 @@ std::optional<Key> KeyOf(SDL_Scancode code) {
     case SDL_SCANCODE_DOWN: return Key::Down;
     default: return std::nullopt;
     }
+}
+
+/// The box of the desktop does not wrap, and a reason names a file with its whole path.
+std::string BrokenIntoLines(std::string text) {
+    std::size_t lineStart = 0;
+    for (std::size_t space = text.find(' '); space != std::string::npos; space = text.find(' ', space + 1)) {
+        const std::size_t next = text.find(' ', space + 1);
+        if ((next == std::string::npos ? text.size() : next) - lineStart > BoxLineLength) {
+            text[space] = '\n';
+            lineStart = space + 1;
+        }
+    }
+    return text;
 }
 
 } // namespace
@@ -103,6 +118,12 @@ void Window::Close() {
     if (_context) SDL_GL_DeleteContext(_context);
     if (_window) SDL_DestroyWindow(_window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void Window::ShowFatalError(const std::string& reason) {
+    const char* driver = SDL_getenv("SDL_VIDEODRIVER");
+    if (driver && std::string_view(driver) == "offscreen") return;
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Velmora", BrokenIntoLines(reason).c_str(), nullptr);
 }
 
 Vec2Int Window::PixelSize() const {

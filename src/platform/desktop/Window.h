@@ -3,6 +3,7 @@
 #include "engine/core/Math.h"
 
 #include <memory>
+#include <string>
 
 struct SDL_Window;
 union SDL_Event;
@@ -29,6 +30,11 @@ public:
 
     /// Steps and draws the world 60 times a second until the window is closed or the world asks to quit.
     void Run(World& world);
+
+    /// Tells the player why the game ended, in a box that needs no window of the game's and no frame loop, and waits
+    /// until it is closed. A game started from the desktop has no terminal to read. Shows nothing under the offscreen
+    /// driver or with no display, where nobody could close it.
+    static void ShowFatalError(const std::string& reason);
 
 private:
     void Open(Mode mode);

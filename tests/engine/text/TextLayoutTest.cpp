@@ -75,6 +75,36 @@ TEST_F(TextLayoutTest, EachScriptWrapsByItsOwnRules) {
     EXPECT_THAT(Lines("mmmmm", "mmm"), ElementsAre("mmm", "mm"));
 }
 
+TEST_F(TextLayoutTest, JapaneseStartsNoLineWithASmallKanaOrTheLongMark) {
+    const struct {
+        std::string_view text;
+        std::string_view widthOf;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {"メールボックス", "メールボ", {"メール", "ボックス"}},
+        {"コーヒーをどうぞ", "コーヒ", {"コー", "ヒーを", "どうぞ"}},
+        {"ちょっとまって", "ちょっとま", {"ちょっと", "まって"}},
+    };
+    for (const auto& [text, widthOf, lines] : cases) EXPECT_EQ(Lines(text, widthOf), lines) << text;
+}
+
+TEST_F(TextLayoutTest, ALabelShrinksBeforeItWraps) {
+    const RichText label = RichText::Parse("規約とポリシー");
+    const Vec2 size = TextLayout::Measure(label, FontSize);
+    const auto arrange = [&](float widthShare, bool shrinksFirst) {
+        const TextFormat format{.fontSize = FontSize, .minScale = 0.5F, .shrinksBeforeWrapping = shrinksFirst};
+        return TextLayout::Arrange(label, format, {{0, 0}, {size.x * widthShare, size.y * 3}});
+    };
+    EXPECT_EQ(arrange(0.9F, false).lineCount, 2);
+    const TextLayout shrunk = arrange(0.9F, true);
+    EXPECT_EQ(shrunk.lineCount, 1);
+    EXPECT_NEAR(shrunk.fontSize, FontSize * 0.9F, FontSize * 0.05F);
+    // Past the smallest size that still reads as a label, it wraps at its own size.
+    const TextLayout wrapped = arrange(0.6F, true);
+    EXPECT_EQ(wrapped.lineCount, 2);
+    EXPECT_EQ(wrapped.fontSize, FontSize);
+}
+
 TEST_F(TextLayoutTest, CentredLinesAreEvenlyLong) {
     EXPECT_THAT(Lines("cat cat cat cat cat cat", "cat cat cat cat cat", Alignment::Top),
                 ElementsAre("cat cat cat", "cat cat cat"));
