@@ -152,6 +152,22 @@ TEST_F(UserDataTest, BadBytesChangeNothingWhetherLoadedOrImported) {
     }
 }
 
+TEST_F(UserDataTest, ALaterVersionsSaveIsKeptAsItWasReadAndNoLaterStartWritesOverIt) {
+    SaveGems(5);
+    for (const std::int64_t gems : {6, 7}) {
+        const std::string text = Base64::Encode(AESUtils::Encrypt(fmt::format(
+            R"({{"userProfileData":{{"AppVersion":"99.0.0"}},"userCurrencyData":{{"Currencies":{{"Gem":{}}}}}}})",
+            gems)));
+        Files::Write(save, text);
+        Load();
+        EXPECT_EQ(Gems().GetAmount(), gems);
+        // Written by this version now, it has nothing more to keep.
+        Load();
+        EXPECT_EQ(Files::Read(TempFolder() / fmt::format("UserData.json.as-read-{}", gems - 5)), text);
+    }
+    EXPECT_FALSE(fs::exists(TempFolder() / "UserData.json.as-read-3"));
+}
+
 TEST_F(UserDataTest, RecoveryKeepsTheUnreadableFiles) {
     SaveGems(5);
     fs::remove(save);
