@@ -323,8 +323,11 @@ void FillStageSummary(const Json& root, UserDataSummary& summary) {
     int prestigeCount = 0;
     ReadRequired(level, "PrestigeCount", prestigeCount);
     ReadRequired(level, "Exp", summary.HighestStageExp);
-    summary.HighestStageLevel =
-        StageLevelTable::Instance().GetLevelByExp(summary.HighestStageId, prestigeCount, summary.HighestStageExp);
+    // A later version's hotel has no levels here, and is passed over like its record.
+    const StageLevelTable& levels = StageLevelTable::Instance();
+    if (levels.FindFirst([&](const StageLevelRow& row) { return row.StageId == summary.HighestStageId; }))
+        summary.HighestStageLevel =
+            levels.GetLevelByExp(summary.HighestStageId, prestigeCount, summary.HighestStageExp);
 }
 
 } // namespace

@@ -140,6 +140,12 @@ TEST_F(SaveFormatTest, ASummaryIsReadWithoutLoading) {
     EXPECT_THAT(summary, testing::FieldsAre("0123456789AB", "0.9.1", 5'000'000'000, "Stage_002", 15, 2, 4, 12,
                                             "Cat_Black", 638'713'296'000'000'000, 3600.0));
     EXPECT_THROW(UserDataConverter::ReadSummary("{}"), SaveFormatError);
+
+    // A later version's hotel has no levels here.
+    auto later = nlohmann::ordered_json::parse(FullDocument());
+    later["highestStageId"] = "Stage_005";
+    later["stageDataById"]["Stage_005"] = later["stageDataById"]["Stage_002"];
+    EXPECT_EQ(UserDataConverter::ReadSummary(later.dump()).HighestStageLevel, 0);
 }
 
 TEST_F(SaveFormatTest, MailRewardsAreRead) {
