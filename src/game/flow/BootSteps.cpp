@@ -56,10 +56,10 @@ bool TryLoadSave() try {
 } // namespace
 
 Routine LoadSave(SaveFallback* fallback) {
-    if (TryLoadSave())
-        UseSavedLanguage();
-    else
-        co_await FallBackFromSave(fallback);
+    if (!TryLoadSave()) co_await FallBackFromSave(fallback);
+    // A new player's tree has nothing to fall back on.
+    if (!UserData::IsReadFromText()) *fallback = SaveFallback::NewPlayer;
+    UseSavedLanguage();
 }
 
 Routine FallBackFromSave(SaveFallback* fallback) {

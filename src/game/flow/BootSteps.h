@@ -6,7 +6,7 @@
 /// quit, and never ends.
 namespace velmora::BootSteps {
 
-/// How far the boot has fallen back from a damaged save.
+/// How far the boot has fallen back from a damaged save. A new player's tree has nothing to fall back on.
 enum class SaveFallback { None, Backup, NewPlayer };
 
 /// Falls back on the backup, and after that asks whether to start anew. Sets the language.

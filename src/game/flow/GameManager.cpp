@@ -70,7 +70,7 @@ Routine GameManager::BootRoutine() {
     const Ref panel(CreateLoadingPanel());
     co_await BootSteps::LoadSave(&_saveFallback);
     _isSaveLoaded = true;
-    ResourceService::PreloadPicturesOf(UserData::Main().CurrentStageId());
+    co_await FromSave(PreloadPicturesOfCurrentStage);
     panel->SetProgress(0.1F);
 
     AudioManager::Instance();
@@ -110,8 +110,7 @@ Routine GameManager::FromSave(std::function<void()> step) {
     for (bool isFallenBack = false;; isFallenBack = true) {
         std::exception_ptr error;
         try {
-            // The tree that a fall-back brings has its idle earnings brought up to date first, as at the boot.
-            if (isFallenBack) UpdateIdleEarnings();
+            if (isFallenBack) CatchUpWithSave();
             step();
         } catch (...) {
             error = std::current_exception();
@@ -121,8 +120,17 @@ Routine GameManager::FromSave(std::function<void()> step) {
 
         Log::Exception(error, "while entering the hotel from the save");
         co_await BootSteps::FallBackFromSave(&_saveFallback);
-        ResourceService::PreloadPicturesOf(UserData::Main().CurrentStageId());
     }
+}
+
+void GameManager::CatchUpWithSave() {
+    PreloadPicturesOfCurrentStage();
+    // Before the server's time is known, the boot does this later itself.
+    if (ServerTime::IsSynced()) UpdateIdleEarnings();
+}
+
+void GameManager::PreloadPicturesOfCurrentStage() {
+    ResourceService::PreloadPicturesOf(UserData::Main().CurrentStageId());
 }
 
 void GameManager::UpdateIdleEarnings() {

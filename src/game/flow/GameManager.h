@@ -38,6 +38,9 @@ private:
     /// goes on from the backup, or else from a new player, and runs the step again, so that no save stops every start
     /// in the same way.
     Routine FromSave(std::function<void()> step);
+    /// What the boot has done with the save so far, done again for the tree of a fall-back.
+    static void CatchUpWithSave();
+    static void PreloadPicturesOfCurrentStage();
     static void UpdateIdleEarnings();
     Routine EverySecondRoutine();
     void CheckDayChange() const;

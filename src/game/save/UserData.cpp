@@ -208,6 +208,10 @@ bool TryLoadBackup() {
     return true;
 }
 
+bool IsReadFromText() {
+    return Current().textAsRead.has_value();
+}
+
 void MendTimeStamps() {
     const SaveMends::Scope mends;
     MendTimeStamps(Main(), ServerTime::Now());

@@ -47,6 +47,9 @@ void LoadData();
 /// the save as it was read under another name. False, with nothing changed, when there is no good backup.
 bool TryLoadBackup();
 
+/// False for a new player's tree, which no file holds yet.
+bool IsReadFromText();
+
 /// Once the server's time is known: takes each time stamp of the current tree that lies outside the calendar or after
 /// now as now, with a warning, and keeps the text that was read when it changes one.
 void MendTimeStamps();

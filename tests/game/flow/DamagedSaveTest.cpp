@@ -5,6 +5,7 @@
 #include "game/save/AESUtils.h"
 #include "game/save/UserData.h"
 #include "game/save/UserDataConverter.h"
+#include "game/tables/StageInfoTable.h"
 #include "support/game/GameTest.h"
 
 #include <nlohmann/json.hpp>
@@ -91,8 +92,9 @@ const BadSave BadSaves[] = {
     {"an unknown costume worn",
      {{"/userGrowthData/EquippingCostumeId", "Crown_Nowhere"}},
      Patch{"/userGrowthData/EquippingCostumeId", Consts::DefaultCostumeId}},
-    {"a room in a design that its level lacks, which only the boot finds",
-     {{"/stageDataById/Stage_001/userGuestRoomDatas/GuestRoom_0/RoomDesignType", 3}}},
+    {"a room in a design that its level lacks, which earns nothing idle",
+     {{"/stageDataById/Stage_001/userGuestRoomDatas/GuestRoom_0/RoomDesignType", 3}},
+     Patch{"/stageDataById/Stage_001/userGuestRoomDatas/GuestRoom_0/RoomDesignType", 3}},
     {"a hotel that is known and still locked",
      {{"/currentStageId", "Stage_003"}},
      Patch{"/currentStageId", "Stage_002"},
@@ -238,6 +240,25 @@ TEST_F(DamagedSave, IsMendedWhereAMendFitsAndOtherwiseGivesWayToTheBackup) {
         else
             ExpectTheBackup(save, damaged);
     }
+}
+
+TEST_F(DamagedSave, AHotelThatCannotBeEnteredGivesWayToTheBackup) {
+    PlayAndQuit();
+    Json document = DocumentOf(Files::Read(SaveFile()));
+    Apply(document, {"/stageDataById/Stage_006", {}, "/stageDataById/Stage_002"});
+    Apply(document, {"/stageDataById/Stage_006/stageId", "Stage_006"});
+    Apply(document, {"/currentStageId", "Stage_006"});
+    const std::string damaged = TextOf(document);
+    Files::Write(SaveFile(), damaged);
+
+    StartGame();
+    // A hotel of the tables without a scene, which only entering it finds.
+    std::vector<StageInfoRow> stages = StageInfoTable::Instance().GetDatas();
+    stages.push_back(stages.back());
+    stages.back().Id = "Stage_006";
+    StageInfoTable::Install(stages);
+    ExpectTheBackup({"a hotel without a scene"}, damaged);
+    EXPECT_EQ(GetWorld().SceneAddress(), "Scenes/Stage_001");
 }
 
 } // namespace
