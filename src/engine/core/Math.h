@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 #include <numbers>
 
 /// Vectors, rectangles and the small functions on them. x is right and y is up.
@@ -26,6 +28,13 @@ constexpr Vec2 CellToPlane(Vec2 cell) {
 
 constexpr Vec2 PlaneToCell(Vec2 point) {
     return {point.y / TileSize.y + point.x / TileSize.x, point.y / TileSize.y - point.x / TileSize.x};
+}
+
+/// An amount stops at the end of its range rather than wrap around to the other end.
+constexpr std::int64_t AddUpToTheEnd(std::int64_t amount, std::int64_t addition) {
+    std::int64_t sum = 0;
+    if (!__builtin_add_overflow(amount, addition, &sum)) return sum;
+    return addition > 0 ? std::numeric_limits<std::int64_t>::max() : std::numeric_limits<std::int64_t>::min();
 }
 
 constexpr float Clamp01(float value) {

@@ -55,17 +55,25 @@ bool TryLoadSave() try {
 
 } // namespace
 
-Routine LoadSave() {
-    const bool isLoaded = TryLoadSave();
-    const bool isRestored = !isLoaded && UserData::TryLoadBackup();
+Routine LoadSave(SaveFallback* fallback) {
+    if (!TryLoadSave()) co_await FallBackFromSave(fallback);
+    // A new player's tree has nothing to fall back on.
+    if (!UserData::IsReadFromText()) *fallback = SaveFallback::NewPlayer;
+    UseSavedLanguage();
+}
+
+Routine FallBackFromSave(SaveFallback* fallback) {
+    const bool isRestored = *fallback == SaveFallback::None && UserData::TryLoadBackup();
+    *fallback = isRestored ? SaveFallback::Backup : SaveFallback::NewPlayer;
     UseSavedLanguage();
 
     if (isRestored) {
         co_await WaitForOk(OpenMessage("PopupTitleNotice", "SaveRestoredFromBackup"), Cancel::Hidden);
-    } else if (!isLoaded) {
+    } else {
         co_await WaitForOk(OpenMessage("PopupTitleNotice", "SaveUnreadable").SetButtonTexts("StartAnew", "Quit"),
                            Cancel::Quits);
         UserData::StartAnew();
+        UseSavedLanguage();
     }
 }
 

@@ -6,8 +6,15 @@
 /// quit, and never ends.
 namespace velmora::BootSteps {
 
+/// How far the boot has fallen back from a damaged save. A new player's tree has nothing to fall back on.
+enum class SaveFallback { None, Backup, NewPlayer };
+
 /// Falls back on the backup, and after that asks whether to start anew. Sets the language.
-Routine LoadSave();
+Routine LoadSave(SaveFallback* fallback);
+
+/// For a save that loaded but cannot be played: goes on from the backup when that has not been tried yet, and else
+/// asks whether to start anew. Sets the language.
+Routine FallBackFromSave(SaveFallback* fallback);
 
 /// Only on the first start.
 Routine AgreeToTerms();

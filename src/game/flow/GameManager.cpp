@@ -68,9 +68,9 @@ void GameManager::OnStart() {
 
 Routine GameManager::BootRoutine() {
     const Ref panel(CreateLoadingPanel());
-    co_await BootSteps::LoadSave();
+    co_await BootSteps::LoadSave(&_saveFallback);
     _isSaveLoaded = true;
-    ResourceService::PreloadPicturesOf(UserData::Main().CurrentStageId());
+    co_await FromSave(PreloadPicturesOfCurrentStage);
     panel->SetProgress(0.1F);
 
     AudioManager::Instance();
@@ -88,7 +88,7 @@ Routine GameManager::BootRoutine() {
     co_await BootSteps::SynchronizeServerTime();
     panel->SetProgress(0.35F);
 
-    for (const auto& [id, stage] : UserData::Main().StageDataById()) stage->UpdateIdleEarnings();
+    co_await FromSave(UpdateIdleEarnings);
     bool isOnline = false;
     co_await BootSteps::InitializeOnlineServices(&isOnline);
     co_await LoadPicturesBehindTheBar(panel, 0.35F, 0.64F);
@@ -97,13 +97,45 @@ Routine GameManager::BootRoutine() {
     AdManager::Instance()->Init();
     CloudManager::Instance();
     Log::Info("Init Complete!");
-    EnterStage(std::string(UserData::Main().CurrentStageId()), *panel);
+    co_await FromSave([panel] { EnterStage(std::string(UserData::Main().CurrentStageId()), *panel); });
     if (!isOnline) ServiceNotices::ShowFatal("InitializingFailedClose", "QuitGame");
     PushManager::Instance();
 
     co_await NextFrame();
     StartRoutine(EverySecondRoutine());
     _isInitializing = false;
+}
+
+Routine GameManager::FromSave(std::function<void()> step) {
+    for (bool isFallenBack = false;; isFallenBack = true) {
+        std::exception_ptr error;
+        try {
+            if (isFallenBack) CatchUpWithSave();
+            step();
+        } catch (...) {
+            error = std::current_exception();
+        }
+        if (!error) co_return;
+        if (_saveFallback == BootSteps::SaveFallback::NewPlayer) std::rethrow_exception(error);
+
+        Log::Exception(error, "while entering the hotel from the save");
+        co_await BootSteps::FallBackFromSave(&_saveFallback);
+    }
+}
+
+void GameManager::CatchUpWithSave() {
+    PreloadPicturesOfCurrentStage();
+    // Before the server's time is known, the boot does this later itself.
+    if (ServerTime::IsSynced()) UpdateIdleEarnings();
+}
+
+void GameManager::PreloadPicturesOfCurrentStage() {
+    ResourceService::PreloadPicturesOf(UserData::Main().CurrentStageId());
+}
+
+void GameManager::UpdateIdleEarnings() {
+    UserData::MendTimeStamps();
+    for (UserStageData* stage : UserData::Main().KnownStages()) stage->UpdateIdleEarnings();
 }
 
 void GameManager::OnUpdate() {

@@ -2,6 +2,7 @@
 
 #include "engine/core/Signal.h"
 #include "engine/scene/Asset.h"
+#include "game/flow/BootSteps.h"
 #include "game/foundation/Singleton.h"
 
 namespace velmora {
@@ -33,6 +34,14 @@ private:
     void OnLateUpdate() override;
 
     Routine BootRoutine();
+    /// Runs a step of the boot that works on what the save holds. Where it fails, the save counts as damaged: the boot
+    /// goes on from the backup, or else from a new player, and runs the step again, so that no save stops every start
+    /// in the same way.
+    Routine FromSave(std::function<void()> step);
+    /// What the boot has done with the save so far, done again for the tree of a fall-back.
+    static void CatchUpWithSave();
+    static void PreloadPicturesOfCurrentStage();
+    static void UpdateIdleEarnings();
     Routine EverySecondRoutine();
     void CheckDayChange() const;
     void WarnOfFailingSaves();
@@ -48,6 +57,7 @@ private:
     Asset<Template> loadingPanelTemplate;
 
     bool _isSaveLoaded = false;
+    BootSteps::SaveFallback _saveFallback = BootSteps::SaveFallback::None;
     bool _areSavesFailing = false;
     bool _isInitializing = true;
 

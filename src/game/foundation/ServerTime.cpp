@@ -16,6 +16,10 @@ void Sync(DateTime dateTime) {
     PerRun<LastSync>() = {dateTime, Time::RealtimeSinceStartup()};
 }
 
+bool IsSynced() {
+    return SyncedTime() != DateTime();
+}
+
 DateTime SyncedTime() {
     return PerRun<LastSync>().syncedTime;
 }

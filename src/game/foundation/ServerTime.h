@@ -7,6 +7,7 @@
 namespace velmora::ServerTime {
 
 void Sync(DateTime dateTime);
+bool IsSynced();
 DateTime SyncedTime();
 DateTime Now();
 

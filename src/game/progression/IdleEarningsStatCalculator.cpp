@@ -1,5 +1,6 @@
 #include "game/progression/IdleEarningsStatCalculator.h"
 
+#include "engine/core/Log.h"
 #include "game/foundation/Consts.h"
 #include "game/save/UserStageData.h"
 #include "game/tables/FacilityRoomInfoTable.h"
@@ -12,10 +13,12 @@
 namespace velmora::IdleEarningsStatCalculator {
 namespace {
 
+/// A row that the tables lack, as for a save that another version wrote, earns nothing, so that no save stops the
+/// start.
 template <class Row>
-const Row& Required(const Row* row, std::string_view stageId, std::string_view what) {
-    if (!row) throw std::out_of_range(fmt::format("The idle earnings of {} lack a row for {}", stageId, what));
-    return *row;
+const Row* Found(const Row* row, std::string_view stageId, std::string_view what) {
+    if (!row) Log::Warning("The idle earnings of {} lack a row for {}: it earns nothing", stageId, what);
+    return row;
 }
 
 float GuestRoomRate(const RoomInfoTable::Data& row) {
@@ -23,9 +26,9 @@ float GuestRoomRate(const RoomInfoTable::Data& row) {
 }
 
 double FacilityRate(const std::string& stageId, const std::string& category, int roomCount) {
-    const auto& row =
-        Required(FacilityRoomInfoTable::Instance().GetDataByStageAndRoomCategory(stageId, category), stageId, category);
-    return static_cast<double>(row.IdleEarningsMulRate) / 100 * static_cast<double>(roomCount * row.Charge);
+    const auto* row =
+        Found(FacilityRoomInfoTable::Instance().GetDataByStageAndRoomCategory(stageId, category), stageId, category);
+    return row ? static_cast<double>(row->IdleEarningsMulRate) / 100 * static_cast<double>(roomCount * row->Charge) : 0;
 }
 
 double BuiltRoomRate(const IUserRoomDataBase& room) {
@@ -36,13 +39,13 @@ double BuiltRoomRate(const IUserRoomDataBase& room) {
         const GuestRoomDesignType design = guestRoom->RoomDesignType();
         if (design == GuestRoomDesignType::None) return 0;
         const auto* row = RoomInfoTable::Instance().GetDataByIdLevelAndRoomType(stageId, room.Level(), design);
-        return GuestRoomRate(Required(row, stageId, room.Id()));
+        return Found(row, stageId, room.Id()) ? GuestRoomRate(*row) : 0;
     }
     if (!dynamic_cast<const UserFacilityRoomData*>(&room)) return 0;
 
     // From the table, because the record knows its category only while its hotel is being played.
-    const auto& row = Required(RoomTable::Instance().GetDataByStageAndRoomId(stageId, room.Id()), stageId, room.Id());
-    return FacilityRate(stageId, row.RoomCategory, 1);
+    const auto* row = Found(RoomTable::Instance().GetDataByStageAndRoomId(stageId, room.Id()), stageId, room.Id());
+    return row ? FacilityRate(stageId, row->RoomCategory, 1) : 0;
 }
 
 /// The rate with every room built, and the guest rooms at their top level in the first design.

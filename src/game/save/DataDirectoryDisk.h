@@ -17,6 +17,7 @@ public:
     void Write(const std::string& name, std::string_view bytes) override;
     void Rename(const std::string& from, const std::string& to) override;
     void Flush(const std::string& name) override;
+    std::string PathOf(const std::string& name) override { return (_folder / name).string(); }
 
 private:
     class OpenFile {

@@ -26,6 +26,9 @@ public:
 
     /// Returns once the file's bytes would survive a power cut. The name "." does the same for the renames.
     virtual void Flush(const std::string& name) = 0;
+
+    /// Where the file is, for the log.
+    virtual std::string PathOf(const std::string& name) { return name; }
 };
 
 /// A disk that ends with the run, for tests and for runs without a data directory.

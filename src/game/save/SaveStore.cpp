@@ -9,14 +9,20 @@ std::string FileName(SaveSlot slot) {
     return slot == SaveSlot::Save ? "UserData.json" : "UserData.json.bak";
 }
 
-void WriteFile(SaveDisk& disk, SaveSlot slot, std::string_view text) {
-    const bool mustLast = slot == SaveSlot::Backup;
-    const std::string temporary = FileName(slot) + ".tmp";
+enum class Lasting { UntilPowerCut, AcrossPowerCut };
+
+void WriteFile(SaveDisk& disk, const std::string& name, std::string_view text, Lasting lasting) {
+    const bool mustLast = lasting == Lasting::AcrossPowerCut;
+    const std::string temporary = name + ".tmp";
 
     disk.Write(temporary, text);
     if (mustLast) disk.Flush(temporary);
-    disk.Rename(temporary, FileName(slot));
+    disk.Rename(temporary, name);
     if (mustLast) disk.Flush(".");
+}
+
+void WriteFile(SaveDisk& disk, SaveSlot slot, std::string_view text) {
+    WriteFile(disk, FileName(slot), text, slot == SaveSlot::Backup ? Lasting::AcrossPowerCut : Lasting::UntilPowerCut);
 }
 
 } // namespace
@@ -57,11 +63,24 @@ std::vector<SaveOutcome> SaveStore::TakeOutcomes() {
 }
 
 void SaveStore::SetAside(SaveSlot slot) {
-    if (!Exists(slot)) return;
-    for (int number = 1;; ++number) {
-        const std::string name = fmt::format("{}.unreadable-{}", FileName(slot), number);
-        if (!_disk->Exists(name)) return _disk->Rename(FileName(slot), name);
-    }
+    if (Exists(slot)) _disk->Rename(FileName(slot), FreeName(slot, "unreadable"));
+}
+
+void SaveStore::SetAside(SaveSlot slot, std::string_view asRead) {
+    Finish();
+    WriteFile(*_disk, FreeName(slot, "unreadable"), asRead, Lasting::AcrossPowerCut);
+}
+
+std::string SaveStore::KeepAsRead(std::string_view text) {
+    Finish();
+    const std::string name = FreeName(SaveSlot::Save, "as-read");
+    WriteFile(*_disk, name, text, Lasting::AcrossPowerCut);
+    return _disk->PathOf(name);
+}
+
+std::string SaveStore::FreeName(SaveSlot slot, std::string_view kind) const {
+    for (int number = 1;; ++number)
+        if (std::string name = fmt::format("{}.{}-{}", FileName(slot), kind, number); !_disk->Exists(name)) return name;
 }
 
 } // namespace velmora

@@ -41,8 +41,17 @@ public:
 
     /// Moves the file, when there is one, to a name that nothing will overwrite.
     void SetAside(SaveSlot slot);
+    /// The same for the text that was read from the file, which may have been written over since.
+    void SetAside(SaveSlot slot, std::string_view asRead);
+
+    /// Writes the text of a save as it was read beside the save, under a name that nothing will overwrite, and gives
+    /// where it is.
+    std::string KeepAsRead(std::string_view text);
 
 private:
+    /// The first name of the file's that no file has yet, with numbers from 1.
+    std::string FreeName(SaveSlot slot, std::string_view kind) const;
+
     std::unique_ptr<SaveDisk> _disk;
     /// After the disk, so that it is done with the disk before the disk goes.
     std::unique_ptr<SaveWriter> _writer;

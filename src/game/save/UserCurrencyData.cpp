@@ -1,19 +1,18 @@
 #include "game/save/UserCurrencyData.h"
 
 #include "engine/core/Format.h"
-#include "engine/core/Log.h"
+#include "engine/core/Math.h"
+#include "game/save/SaveMends.h"
 #include "game/save/UserMainData.h"
 
 namespace velmora {
 
 RewardResult UserCurrencyData::Earn(CurrencyType type, std::int64_t amount) {
-    Change(type, amount);
-    return ResultOf(type, amount);
+    return ResultOf(type, Change(type, amount));
 }
 
 RewardResult UserCurrencyData::Consume(CurrencyType type, std::int64_t amount) {
-    Change(type, -amount);
-    return ResultOf(type, amount);
+    return ResultOf(type, -Change(type, -amount));
 }
 
 std::int64_t UserCurrencyData::GetCashBasedOnIdleEarnings(float hours) const {
@@ -28,22 +27,21 @@ CurrencyProvider UserCurrencyData::GetCurrencyProvider(CurrencyType type) {
     return {this, type};
 }
 
-void UserCurrencyData::Change(CurrencyType type, std::int64_t delta) {
+std::int64_t UserCurrencyData::Change(CurrencyType type, std::int64_t delta) {
     std::int64_t& stored = _entity.Currencies[type];
     const std::int64_t before = stored;
-    // An amount stops at the end of its range rather than wrap around to the other end.
-    if (__builtin_add_overflow(before, delta, &stored))
-        stored = delta > 0 ? std::numeric_limits<std::int64_t>::max() : std::numeric_limits<std::int64_t>::min();
+    stored = AddUpToTheEnd(before, delta);
     OnChangeCurrency.Emit(type, stored, stored - before);
 
     // Cash changes in nearly every frame, so it waits for the next write.
     if (type != CurrencyType::Cash) MarkDirty();
+    return stored - before;
 }
 
 void UserCurrencyData::MendNegativeAmounts(std::string_view owner) {
     for (auto entry = _entity.Currencies.begin(); entry != _entity.Currencies.end(); ++entry) {
         if (entry->second >= 0) continue;
-        Log::Warning("The save held {} {} of {}: mended to 0", entry->second, FormatValue(entry->first), owner);
+        SaveMends::Warn("The save held {} {} of {}: mended to 0", entry->second, FormatValue(entry->first), owner);
         entry.value() = 0;
     }
 }

@@ -18,9 +18,10 @@ BOOST_DESCRIBE_STRUCT(CurrencyDataEntity, (), (Currencies))
 class UserCurrencyData : public UserDataBase<CurrencyDataEntity> {
 public:
     std::int64_t GetAmount(CurrencyType type) { return _entity.Currencies[type]; }
+    /// The result carries what was added, which is less than `amount` at the top of the range.
     RewardResult Earn(CurrencyType type, std::int64_t amount);
 
-    /// Does not check the balance. The result carries the positive amount.
+    /// Does not check the balance. The result carries the positive amount taken.
     RewardResult Consume(CurrencyType type, std::int64_t amount);
 
     /// So many hours of the current stage's idle earnings.
@@ -36,7 +37,8 @@ public:
     void MendNegativeAmounts(std::string_view owner);
 
 private:
-    void Change(CurrencyType type, std::int64_t delta);
+    /// Gives the change that was made.
+    std::int64_t Change(CurrencyType type, std::int64_t delta);
     RewardResult ResultOf(CurrencyType type, std::int64_t amount) const;
 };
 

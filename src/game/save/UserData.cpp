@@ -1,10 +1,14 @@
 #include "game/save/UserData.h"
 
 #include "engine/core/Base64.h"
+#include "engine/core/BuildSettings.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "game/foundation/CommonExtends.h"
+#include "game/foundation/ServerTime.h"
 #include "game/save/AESUtils.h"
 #include "game/save/DataDirectoryDisk.h"
+#include "game/save/SaveMends.h"
 #include "game/save/SaveStore.h"
 #include "game/save/UserDataConverter.h"
 
@@ -23,6 +27,12 @@ struct State {
     double lastWriteTime = Never;
     double lastBackupTime = Never;
     std::string lastWriteError;
+    /// The text of the current tree as it was read; none for a new player.
+    std::optional<std::string> textAsRead;
+    bool isTextKept = false;
+    /// The backup as it was before the last load wrote it, which is the one to fall back on should that load's tree
+    /// fail to play. Empty when there was none, and until a load.
+    std::optional<std::optional<std::string>> backupBeforeLoad;
 };
 
 State& Current() {
@@ -41,6 +51,77 @@ std::unique_ptr<UserMainData> NewPlayer() {
 
 void MakeCurrent(std::unique_ptr<UserMainData> tree) {
     Current().trees.push_back(std::move(tree));
+    Current().textAsRead.reset();
+    Current().isTextKept = false;
+}
+
+/// A version whose number cannot be read counts as later, so that what it wrote is kept.
+bool IsLaterVersion(std::string_view version) {
+    if (version.empty()) return false;
+    try {
+        return CommonExtends::VersionStringToCode(version) > CommonExtends::VersionStringToCode(BuildSettings::Version);
+    } catch (const std::exception&) {
+        return true;
+    }
+}
+
+SaveStore& Store();
+
+void KeepAsRead() {
+    State& state = Current();
+    if (!state.textAsRead || std::exchange(state.isTextKept, true)) return;
+    Log::Warning("The save as it was read is kept in {}", Store().KeepAsRead(*state.textAsRead));
+}
+
+/// The save of the current tree, which cannot be played, as it was read; or else the file, which did not load.
+void SetAsideSave() {
+    if (Current().textAsRead)
+        Store().SetAside(SaveSlot::Save, *Current().textAsRead);
+    else
+        Store().SetAside(SaveSlot::Save);
+}
+
+/// A stamp that lies a little ahead, as another device's clock or the last frames of a run may leave, is one that the
+/// game runs.
+const TimeSpan LeewayForOtherClocks = TimeSpan::FromHours(1);
+
+/// Every stamp outside the calendar or well after `now`. For a tree that is not initialised yet, or that is the current
+/// one.
+void MendTimeStamps(UserMainData& tree, DateTime now) {
+    UserDataConverter::ForEachTimeStamp(tree, [now](const std::string& path, TimeStamp& stamp) {
+        if (stamp.Ticks >= 0 && stamp.Ticks <= (now + LeewayForOtherClocks).Ticks()) return;
+        SaveMends::Warn("The save held the time {} in {}, {}: taken as now", stamp.Ticks, path,
+                        stamp.Ticks < 0 || stamp.Ticks > DateTime::MaxTicks ? "outside the calendar" : "in the future");
+        stamp.Ticks = now.Ticks();
+    });
+}
+
+struct ReadTree {
+    std::unique_ptr<UserMainData> tree;
+    /// The text must be kept before it is written over: it was mended, or a later version wrote it.
+    bool isToBeKept = false;
+};
+
+ReadTree Read(std::string_view saveText) {
+    const SaveMends::Scope mends;
+    ReadTree read{Decrypt(saveText)};
+    UserMainData& tree = *read.tree;
+    read.isToBeKept = IsLaterVersion(tree.GetFromMain<UserProfileData>().AppVersion());
+    if (read.isToBeKept)
+        Log::Warning("The save was written by the later version {}", tree.GetFromMain<UserProfileData>().AppVersion());
+    tree.MendValues();
+    // A tree read before the clock is known has its stamps mended when it is (`UserData::MendTimeStamps`).
+    if (ServerTime::IsSynced()) MendTimeStamps(tree, ServerTime::Now());
+    tree.Init(nullptr);
+    read.isToBeKept = read.isToBeKept || mends.Count() > 0;
+    return read;
+}
+
+/// Makes the tree of a text current, and keeps the text beside the save when it must be kept.
+void MakeCurrent(ReadTree read, std::string_view text) {
+    MakeCurrent(std::move(read.tree));
+    Current().textAsRead = text;
+    if (read.isToBeKept) KeepAsRead();
 }
 
 SaveStore& Store() {
@@ -104,29 +185,43 @@ void SetMinWriteInterval(double seconds) {
 
 void LoadData() {
     std::optional<std::string> text = Store().Read(SaveSlot::Save);
-    if (!text) text = Store().Read(SaveSlot::Backup);
-    if (text) MakeCurrent(GetUserDataFromBytes(*text));
+    Current().backupBeforeLoad = Store().Read(SaveSlot::Backup);
+    if (!text) text = *Current().backupBeforeLoad;
+    if (text) MakeCurrent(Read(*text), *text);
     StartSaving();
 }
 
 bool TryLoadBackup() {
-    std::unique_ptr<UserMainData> tree;
+    std::optional<std::string> text;
+    ReadTree read;
     try {
-        const std::optional<std::string> text = Store().Read(SaveSlot::Backup);
+        text = Current().backupBeforeLoad ? *Current().backupBeforeLoad : Store().Read(SaveSlot::Backup);
         if (!text) return false;
-        tree = GetUserDataFromBytes(*text);
+        read = Read(*text);
     } catch (const std::exception& error) {
         Log::Warning("The backup of the save cannot be read: {}", error.what());
         return false;
     }
-    Store().SetAside(SaveSlot::Save);
-    MakeCurrent(std::move(tree));
+    SetAsideSave();
+    MakeCurrent(std::move(read), *text);
     StartSaving();
     return true;
 }
 
+bool IsReadFromText() {
+    return Current().textAsRead.has_value();
+}
+
+void MendTimeStamps() {
+    const SaveMends::Scope mends;
+    MendTimeStamps(Main(), ServerTime::Now());
+    if (mends.Count() == 0) return;
+    KeepAsRead();
+    Main().SetDirty(true);
+}
+
 void StartAnew() {
-    Store().SetAside(SaveSlot::Save);
+    SetAsideSave();
     Store().SetAside(SaveSlot::Backup);
     MakeCurrent(NewPlayer());
     StartSaving();
@@ -190,17 +285,14 @@ std::optional<std::string> ExportUserDataToByteArray(const UserMainData& mainDat
 }
 
 void OverwriteUserDataFromByteArray(std::string_view bytes) {
-    std::unique_ptr<UserMainData> tree = GetUserDataFromBytes(bytes);
+    ReadTree read = Read(bytes);
     Store().Write(SaveSlot::Save, bytes);
-    MakeCurrent(std::move(tree));
+    MakeCurrent(std::move(read), bytes);
     StartSaving();
 }
 
 std::unique_ptr<UserMainData> GetUserDataFromBytes(std::string_view bytes) {
-    std::unique_ptr<UserMainData> tree = Decrypt(bytes);
-    tree->MendValues();
-    tree->Init(nullptr);
-    return tree;
+    return Read(bytes).tree;
 }
 
 UserDataSummary GetUserDataSummary() {

@@ -39,13 +39,20 @@ void UseDisk(std::unique_ptr<SaveDisk> disk, SaveWrites writes = SaveWrites::InB
 void SetMinWriteInterval(double seconds);
 
 /// Loads the save, or the backup when only that exists, or else keeps the current tree; then writes both files and
-/// waits for them.
-/// An unreadable file throws and changes nothing.
+/// waits for them. A text that had to be mended, or that a later version wrote, is first kept as it was read, beside
+/// the save. An unreadable file throws and changes nothing.
 void LoadData();
 
-/// After `LoadData` has failed: loads the backup and keeps the unreadable save under another name. False, with nothing
-/// changed, when there is no good backup.
+/// After `LoadData` has failed, or its tree cannot be played: loads the backup as it was before that load, and keeps
+/// the save as it was read under another name. False, with nothing changed, when there is no good backup.
 bool TryLoadBackup();
+
+/// False for a new player's tree, which no file holds yet.
+bool IsReadFromText();
+
+/// Once the server's time is known: takes each time stamp of the current tree that lies outside the calendar or after
+/// now as now, with a warning, and keeps the text that was read when it changes one.
+void MendTimeStamps();
 
 /// Starts a new player, and keeps the unreadable files under other names.
 void StartAnew();
@@ -80,7 +87,8 @@ std::optional<std::string> ExportUserDataToByteArray(const UserMainData& mainDat
 void OverwriteUserDataFromByteArray(std::string_view bytes);
 
 /// An initialised tree that is not the current one, with what a damaged save holds mended where a mend fits
-/// (`UserMainData::MendValues`). Throws for bad bytes, and where no mend fits.
+/// (`UserDataConverter`, `UserMainData::MendValues`, and the time stamps once the server's time is known). Throws for
+/// bad bytes, and where no mend fits.
 std::unique_ptr<UserMainData> GetUserDataFromBytes(std::string_view bytes);
 
 UserDataSummary GetUserDataSummary();

@@ -2,11 +2,14 @@
 
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
+#include "engine/core/TypeName.h"
+#include "game/save/SaveMends.h"
 #include "game/save/UserMainData.h"
 #include "game/tables/StageLevelTable.h"
 
 #include <boost/describe.hpp>
 #include <boost/mp11/algorithm.hpp>
+#include <fmt/ranges.h>
 #include <nlohmann/json.hpp>
 
 namespace velmora::UserDataConverter {
@@ -39,6 +42,16 @@ concept Owner = std::same_as<T, std::unique_ptr<typename T::element_type>>;
 
 template <class T>
 concept TimeValue = std::same_as<T, DateTime> || std::same_as<T, TimeSpan>;
+
+template <class T>
+concept Described = describe::has_describe_members<T>::value;
+
+/// The keys down to the value being read, for the warnings of the mends.
+thread_local std::vector<std::string_view> readPath;
+
+std::string PathHere() {
+    return fmt::format("{}", fmt::join(readPath, "/"));
+}
 
 void Require(bool condition, const char* expected) {
     if (!condition) throw SaveFormatError(fmt::format("expected {}", expected));
@@ -88,6 +101,8 @@ void Write(const T& value, std::string& out) {
             WriteText(value, out);
     } else if constexpr (TimeValue<T>) {
         WriteText(value.ToString(), out);
+    } else if constexpr (std::same_as<T, TimeStamp>) {
+        Write(value.Ticks, out);
     } else if constexpr (Owner<T>) {
         Write(*value, out);
     } else if constexpr (Record<T>) {
@@ -127,11 +142,14 @@ void Read(const Json& json, T& value);
 /// An error gains the key, so that it ends up naming the whole path.
 template <class T>
 void ReadUnder(std::string_view key, const Json& json, T& value) {
+    readPath.push_back(key);
     try {
         Read(json, value);
     } catch (const SaveFormatError& error) {
+        readPath.pop_back();
         throw SaveFormatError(fmt::format("{}: {}", key, error.what()));
     }
+    readPath.pop_back();
 }
 
 template <class T>
@@ -140,37 +158,57 @@ void ReadField(const Json& object, const char* key, T& value) {
     if (const auto found = object.find(key); found != object.end()) ReadUnder(key, *found, value);
 }
 
+/// One that lies outside the field's range, as a later version with a wider field may write, becomes the nearest end.
 template <class T>
 T ReadInteger(const Json& json) {
     Require(json.is_number_integer(), "an integer");
-    Require(json.is_number_unsigned() ? std::in_range<T>(json.get<std::uint64_t>())
-                                      : std::in_range<T>(json.get<std::int64_t>()),
-            "a smaller integer");
-    return json.get<T>();
+    const bool isUnsigned = json.is_number_unsigned();
+    if (isUnsigned ? std::in_range<T>(json.get<std::uint64_t>()) : std::in_range<T>(json.get<std::int64_t>()))
+        return json.get<T>();
+    const T nearest =
+        isUnsigned || json.get<std::int64_t>() > 0 ? std::numeric_limits<T>::max() : std::numeric_limits<T>::min();
+    SaveMends::Warn("The save held {} in {}, beyond the range of the field: mended to {}", json.dump(), PathHere(),
+                    nearest);
+    return nearest;
 }
 
-/// By its name or its number.
+/// By its name or its number; none for a choice that this version does not know.
 template <class T>
-T ParseEnum(std::string_view text) {
+std::optional<T> TryParseEnum(std::string_view text) {
     std::optional<T> value;
     mp_for_each<describe::describe_enumerators<T>>([&](auto member) {
         if (text == member.name || text == std::to_string(static_cast<int>(member.value))) value = member.value;
     });
-    Require(value.has_value(), "a known choice");
-    return *value;
+    return value;
 }
 
+/// An entry under a choice that this version does not know has no place in the map, and is left out.
 template <Map T>
 void ReadMap(const Json& json, T& map) {
     Require(json.is_object(), "an object");
     for (const auto& [key, element] : json.get_ref<const Json::object_t&>()) {
         typename T::mapped_type value{};
         ReadUnder(key, element, value);
-        if constexpr (std::is_enum_v<typename T::key_type>)
-            map.insert_or_assign(ParseEnum<typename T::key_type>(key), std::move(value));
-        else
+        if constexpr (std::is_enum_v<typename T::key_type>) {
+            if (const auto choice = TryParseEnum<typename T::key_type>(key))
+                map.insert_or_assign(*choice, std::move(value));
+            else
+                SaveMends::Warn("The save held the unknown key \"{}\" in {}: left out", key, PathHere());
+        } else {
             map.insert_or_assign(key, std::move(value));
+        }
     }
+}
+
+/// A number too large for the field becomes the largest that it holds.
+template <class T>
+T ReadFloatingPoint(const Json& json) {
+    Require(json.is_number(), "a number");
+    const double number = json.get<double>();
+    if (std::abs(number) <= std::numeric_limits<T>::max()) return static_cast<T>(number);
+    const T nearest = std::copysign(std::numeric_limits<T>::max(), static_cast<T>(number));
+    SaveMends::Warn("The save held {} in {}, beyond the range of the field: mended to {}", number, PathHere(), nearest);
+    return nearest;
 }
 
 template <class T>
@@ -179,12 +217,17 @@ void Read(const Json& json, T& value) {
         Require(json.is_boolean(), "true or false");
         value = json.get<bool>();
     } else if constexpr (std::is_floating_point_v<T>) {
-        Require(json.is_number() && std::abs(json.get<double>()) <= std::numeric_limits<T>::max(), "a number");
-        value = json.get<T>();
+        value = ReadFloatingPoint<T>(json);
     } else if constexpr (std::is_integral_v<T>) {
         value = ReadInteger<T>(json);
     } else if constexpr (std::is_enum_v<T>) {
-        value = ParseEnum<T>(std::to_string(ReadInteger<int>(json)));
+        // The value that the field holds before the read is its default.
+        const int number = ReadInteger<int>(json);
+        if (const auto choice = TryParseEnum<T>(std::to_string(number)))
+            value = *choice;
+        else
+            SaveMends::Warn("The save held {} in {}, which is no {} that this version knows: mended to {}", number,
+                            PathHere(), TypeName<T>(), static_cast<int>(value));
     } else if constexpr (std::same_as<T, std::string>) {
         Require(json.is_string() || json.is_null(), "a text");
         value = json.is_null() ? "" : json.get<std::string>();
@@ -192,6 +235,9 @@ void Read(const Json& json, T& value) {
         const auto parsed = json.is_string() ? T::Parse(json.get_ref<const std::string&>()) : std::nullopt;
         Require(parsed.has_value(), "a date or a duration");
         value = *parsed;
+    } else if constexpr (std::same_as<T, TimeStamp>) {
+        // Outside the calendar or not, it is taken as now once the server's time is known.
+        value.Ticks = ReadInteger<std::int64_t>(json);
     } else if constexpr (Owner<T>) {
         value = std::make_unique<typename T::element_type>();
         Read(json, *value);
@@ -206,6 +252,28 @@ void Read(const Json& json, T& value) {
         ReadMap(json, value);
     } else {
         mp_for_each<Fields<T>>([&](auto field) { ReadField(json, field.name, value.*field.pointer); });
+    }
+}
+
+template <class T, class Visitor>
+void VisitTimeStamps(T& value, const std::string& path, Visitor& visit) {
+    if constexpr (std::same_as<T, TimeStamp>) {
+        visit(path, value);
+    } else if constexpr (Owner<T>) {
+        if (value) VisitTimeStamps(*value, path, visit);
+    } else if constexpr (Record<T>) {
+        auto entity = value.Entity();
+        VisitTimeStamps(entity, path, visit);
+        value.SetEntity(std::move(entity));
+    } else if constexpr (List<T>) {
+        for (std::size_t i = 0; i < value.size(); ++i) VisitTimeStamps(value[i], fmt::format("{}/{}", path, i), visit);
+    } else if constexpr (Map<T>) {
+        for (auto entry = value.begin(); entry != value.end(); ++entry)
+            VisitTimeStamps(entry.value(), fmt::format("{}/{}", path, FormatValue(entry->first)), visit);
+    } else if constexpr (Described<T>) {
+        mp_for_each<Fields<T>>([&](auto field) {
+            VisitTimeStamps(value.*field.pointer, path.empty() ? field.name : path + '/' + field.name, visit);
+        });
     }
 }
 
@@ -255,8 +323,11 @@ void FillStageSummary(const Json& root, UserDataSummary& summary) {
     int prestigeCount = 0;
     ReadRequired(level, "PrestigeCount", prestigeCount);
     ReadRequired(level, "Exp", summary.HighestStageExp);
-    summary.HighestStageLevel =
-        StageLevelTable::Instance().GetLevelByExp(summary.HighestStageId, prestigeCount, summary.HighestStageExp);
+    // A later version's hotel has no levels here, and is passed over like its record.
+    const StageLevelTable& levels = StageLevelTable::Instance();
+    if (levels.FindFirst([&](const StageLevelRow& row) { return row.StageId == summary.HighestStageId; }))
+        summary.HighestStageLevel =
+            levels.GetLevelByExp(summary.HighestStageId, prestigeCount, summary.HighestStageExp);
 }
 
 } // namespace
@@ -272,6 +343,10 @@ std::unique_ptr<UserMainData> ReadJson(std::string_view json) {
     std::unique_ptr<UserMainData> tree;
     Read(Parse(json), tree);
     return tree;
+}
+
+void ForEachTimeStamp(UserMainData& mainData, const std::function<void(const std::string&, TimeStamp&)>& visit) {
+    VisitTimeStamps(mainData, "", visit);
 }
 
 UserDataSummary ReadSummary(std::string_view json) {

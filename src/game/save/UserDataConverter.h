@@ -1,8 +1,10 @@
 #pragma once
 
+#include "game/save/TimeStamp.h"
 #include "game/save/UserDataSummary.h"
 #include "game/tables/Reward.h"
 
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string_view>
@@ -20,12 +22,20 @@ public:
 
 /// The JSON document of the save. The description of each entity drives both directions: its field names are the keys,
 /// written in their order. A reader takes any order, skips unknown keys and keeps the defaults of missing ones.
+///
+/// Only a document that does not parse, or a value of the wrong JSON type, is refused. What a later version may write
+/// in a field of the right type is mended, with a warning counted by `SaveMends`: a choice of an enumeration that this
+/// version does not know gives the field's default, an entry under such a choice is left out, and a number beyond the
+/// range of its field becomes the nearest end.
 namespace UserDataConverter {
 
 std::string WriteJson(const UserMainData& mainData);
 
 /// The tree is not initialised yet.
 std::unique_ptr<UserMainData> ReadJson(std::string_view json);
+
+/// Visits every time stamp of the tree, with the path of its keys.
+void ForEachTimeStamp(UserMainData& mainData, const std::function<void(const std::string&, TimeStamp&)>& visit);
 
 /// Builds no records, and needs each key that it reads, except the gems.
 UserDataSummary ReadSummary(std::string_view json);

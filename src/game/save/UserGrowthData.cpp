@@ -1,6 +1,7 @@
 #include "game/save/UserGrowthData.h"
 
 #include "engine/core/Log.h"
+#include "game/save/SaveMends.h"
 #include "game/tables/AbilityUpgradeTable.h"
 #include "game/tables/CostumeCollectionTable.h"
 #include "game/tables/CostumeTable.h"
@@ -8,17 +9,6 @@
 
 namespace velmora {
 namespace {
-
-std::vector<std::string> OwnedIds(const SavedMap<AvatarInfo>& items) {
-    std::vector<std::string> ids;
-    for (const auto& [id, item] : items)
-        if (item.IsOwned) ids.push_back(id);
-    return ids;
-}
-
-bool IsAnyNew(const SavedMap<AvatarInfo>& items) {
-    return std::ranges::any_of(items, [](const auto& entry) { return entry.second.IsNew; });
-}
 
 const std::string& CollectionOf(std::string_view costumeId) {
     return CostumeTable::Instance().GetDataByCostumeId(costumeId).CostumeCollection;
@@ -32,9 +22,24 @@ bool IsKnownCostume(std::string_view id) {
     return CostumeTable::Instance().FindFirst([&](const CostumeRow& row) { return row.CostumeId == id; }) != nullptr;
 }
 
-void MendWorn(std::string& worn, const char* fallback, bool (*isKnown)(std::string_view)) {
+using IsKnown = bool (*)(std::string_view);
+
+// An item that a later version added stays in the save as it is, and the game passes over it.
+
+std::vector<std::string> OwnedIds(const SavedMap<AvatarInfo>& items, IsKnown isKnown) {
+    std::vector<std::string> ids;
+    for (const auto& [id, item] : items)
+        if (item.IsOwned && isKnown(id)) ids.push_back(id);
+    return ids;
+}
+
+bool IsAnyNew(const SavedMap<AvatarInfo>& items, IsKnown isKnown) {
+    return std::ranges::any_of(items, [&](const auto& entry) { return entry.second.IsNew && isKnown(entry.first); });
+}
+
+void MendWorn(std::string& worn, const char* fallback, IsKnown isKnown) {
     if (isKnown(worn)) return;
-    Log::Warning("The save wears \"{}\", which the tables lack: mended to \"{}\"", worn, fallback);
+    SaveMends::Warn("The save wears \"{}\", which the tables lack: mended to \"{}\"", worn, fallback);
     worn = fallback;
 }
 
@@ -71,11 +76,11 @@ std::optional<float> UserGrowthData::GetAbilityValueOrNull(UpgradeType type, std
 }
 
 std::vector<std::string> UserGrowthData::GetOwnedSkins() const {
-    return OwnedIds(_entity.Skins);
+    return OwnedIds(_entity.Skins, IsKnownSkin);
 }
 
 std::vector<std::string> UserGrowthData::GetOwnedCostumes() const {
-    return OwnedIds(_entity.Costumes);
+    return OwnedIds(_entity.Costumes, IsKnownCostume);
 }
 
 bool UserGrowthData::HasWholeCollectionOfCostume(std::string_view costumeId) const {
@@ -92,11 +97,11 @@ SavedMap<bool> UserGrowthData::GetOwnedCostumeCollections() const {
 }
 
 bool UserGrowthData::IsAnyNewSkin() const {
-    return IsAnyNew(_entity.Skins);
+    return IsAnyNew(_entity.Skins, IsKnownSkin);
 }
 
 bool UserGrowthData::IsAnyNewCostume() const {
-    return IsAnyNew(_entity.Costumes);
+    return IsAnyNew(_entity.Costumes, IsKnownCostume);
 }
 
 void UserGrowthData::SetSkinIsNew(std::string_view id, bool isNew) {

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "game/foundation/GlobalEvents.h"
+#include "game/save/SaveMends.h"
 #include "game/save/UserData.h"
 #include "game/save/UserDataConverter.h"
 #include "game/tables/StageInfoTable.h"
@@ -31,18 +32,19 @@ void UserMainData::MendValues() {
 
 void UserMainData::MendCurrentStage() {
     const auto& stages = StageInfoTable::Instance().GetDatas();
-    if (std::ranges::count(stages, currentStageId, &StageInfoRow::Id) > 0) return;
-
     // The first hotel is unlocked as soon as its record is made.
     const auto isOpen = [&](const StageInfoRow& row) {
         const auto found = stageDataById.find(row.Id);
         return found == stageDataById.end() ? row.Id == Consts::DefaultStageId : found->second->IsUnlock();
     };
+    const auto current = std::ranges::find(stages, currentStageId, &StageInfoRow::Id);
+    if (current != stages.end() && isOpen(*current)) return;
+
     const auto open = std::ranges::find_if(stages.rbegin(), stages.rend(), isOpen);
     if (open == stages.rend())
-        throw SaveFormatError(
-            fmt::format("the current hotel \"{}\" is unknown, and no known one is open", currentStageId));
-    Log::Warning("The save is in the unknown hotel \"{}\": mended to \"{}\"", currentStageId, open->Id);
+        throw SaveFormatError(fmt::format("the current hotel \"{}\" is not open, and no known one is", currentStageId));
+    SaveMends::Warn("The save is in the hotel \"{}\", which is {}: mended to \"{}\"", currentStageId,
+                    current == stages.end() ? "unknown" : "locked", open->Id);
     currentStageId = open->Id;
 }
 
@@ -78,8 +80,16 @@ void UserMainData::UnlockStage(std::string_view stageId) {
     GlobalEventSystem::SendMessage(EventStageUnlocked{highestStageId});
 }
 
+std::vector<UserStageData*> UserMainData::KnownStages() const {
+    std::vector<UserStageData*> known;
+    for (const auto& [id, stage] : stageDataById)
+        if (StageInfoTable::Instance().FindFirst([&](const StageInfoRow& row) { return row.Id == id; }))
+            known.push_back(stage.get());
+    return known;
+}
+
 bool UserMainData::HasAnyNewStage() const {
-    return std::ranges::any_of(stageDataById, [](const auto& entry) { return entry.second->IsNew(); });
+    return std::ranges::any_of(KnownStages(), &UserStageData::IsNew);
 }
 
 bool UserMainData::IsNewStage(std::string_view stageId) const {

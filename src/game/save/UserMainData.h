@@ -38,6 +38,10 @@ public:
     /// Only the stages that have been asked for so far.
     const SavedMap<std::unique_ptr<UserStageData>>& StageDataById() const { return stageDataById; }
 
+    /// Those of the stages asked for so far that the tables know. A later version's hotel stays in the save as it is,
+    /// and the game passes over it.
+    std::vector<UserStageData*> KnownStages() const;
+
     /// The stage unlocked last.
     const std::string& HighestStageId() const { return highestStageId; }
     bool IsStageUnlock(std::string_view stageId) { return GetStageDataById(stageId).IsUnlock(); }

@@ -64,7 +64,7 @@ void UserQuestData::CreateDailyMission() {
         if (StageNumber(stage.Id) >= currentNumber && !IsDailyMissionListFull())
             DrawMissionsFor(Main().GetStageDataById(stage.Id));
 
-    _entity.LastDailyMissionReceivedTimeTicks = ServerTime::Now().Ticks();
+    _entity.LastDailyMissionReceivedTimeTicks.Ticks = ServerTime::Now().Ticks();
     MarkDirty();
 }
 
@@ -139,7 +139,7 @@ void UserQuestData::SetReceivedTotalDailyMissionReward(bool received) {
 }
 
 void UserQuestData::SetLastRewardReceivedTimeTicks(std::int64_t ticks) {
-    _entity.LastDailyRewardReceivedTimeTicks = ticks;
+    _entity.LastDailyRewardReceivedTimeTicks.Ticks = ticks;
     MarkDirty();
 }
 

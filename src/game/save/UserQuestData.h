@@ -3,6 +3,7 @@
 #include "engine/core/Signal.h"
 #include "game/foundation/Enums.h"
 #include "game/save/SavedMap.h"
+#include "game/save/TimeStamp.h"
 #include "game/save/UserDataBase.h"
 #include "game/tables/Reward.h"
 
@@ -11,8 +12,8 @@
 namespace velmora {
 
 struct QuestDataEntity {
-    std::int64_t LastDailyRewardReceivedTimeTicks = 0;
-    std::int64_t LastDailyMissionReceivedTimeTicks = 0;
+    TimeStamp LastDailyRewardReceivedTimeTicks;
+    TimeStamp LastDailyMissionReceivedTimeTicks;
     int ContinuousLoginDays = 0;
     int TotalLoginDays = 0;
     SavedMap<int> DailyMissions;
@@ -36,7 +37,7 @@ class UserQuestData : public UserDataBase<QuestDataEntity> {
 public:
     /// The progress of each of today's missions, in the order drawn.
     const SavedMap<int>& DailyMissions() const { return _entity.DailyMissions; }
-    std::int64_t LastDailyMissionReceivedTimeTicks() const { return _entity.LastDailyMissionReceivedTimeTicks; }
+    std::int64_t LastDailyMissionReceivedTimeTicks() const { return _entity.LastDailyMissionReceivedTimeTicks.Ticks; }
 
     /// Replaces today's missions with a new draw.
     void CreateDailyMission();
@@ -52,7 +53,7 @@ public:
     bool TotalDailyMissionRewardReceived() const { return _entity.TotalDailyMissionRewardReceived; }
     void SetReceivedTotalDailyMissionReward(bool received);
 
-    std::int64_t LastDailyRewardReceivedTimeTicks() const { return _entity.LastDailyRewardReceivedTimeTicks; }
+    std::int64_t LastDailyRewardReceivedTimeTicks() const { return _entity.LastDailyRewardReceivedTimeTicks.Ticks; }
     void SetLastRewardReceivedTimeTicks(std::int64_t ticks);
     int ContinuousLoginDays() const { return _entity.ContinuousLoginDays; }
     int TotalLoginDays() const { return _entity.TotalLoginDays; }

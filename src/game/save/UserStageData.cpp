@@ -4,6 +4,7 @@
 #include "game/foundation/ServerTime.h"
 #include "game/progression/IdleEarningsStatCalculator.h"
 #include "game/progression/StatSystem.h"
+#include "game/save/SaveMends.h"
 #include "game/save/UserMainData.h"
 #include "game/tables/IdleEarningsUpgradeTable.h"
 #include "game/tables/RoomTable.h"
@@ -31,13 +32,12 @@ std::vector<T*> ListOf(const SavedMap<std::unique_ptr<T>>& records) {
     return list;
 }
 
-/// The top level of the rows that a table of rooms or staff has for one of a stage's; none without rows.
-template <class Table, class Row = typename Table::Data>
-std::optional<int> TopLevel(std::string_view stageId, std::string_view id, std::string Row::*idColumn) {
-    std::optional<int> top;
-    for (const Row& row : Table::Instance())
-        if (row.StageId == stageId && row.*idColumn == id) top = std::max(top.value_or(row.Level), row.Level);
-    return top;
+/// A record whose id the tables lack, as a later version may have written, stays in the save as it is, and the game
+/// passes over it.
+template <class T, class List>
+void AppendKnown(const SavedMap<std::unique_ptr<T>>& records, const auto& isKnown, List& list) {
+    for (const auto& [id, record] : records)
+        if (isKnown(id)) list.push_back(record.get());
 }
 
 template <class T>
@@ -112,26 +112,31 @@ void UserStageData::MendValues() {
     userCurrencyData.MendNegativeAmounts(stageId);
     if (savedIdleEarnings < 0) {
         // Received, it would take cash away.
-        Log::Warning("The save held {} idle earnings of {}: mended to 0", savedIdleEarnings, stageId);
+        SaveMends::Warn("The save held {} idle earnings of {}: mended to 0", savedIdleEarnings, stageId);
         savedIdleEarnings = 0;
     }
     if (std::erase_if(looseBills, [](const LooseBill& bill) { return bill.Amount <= 0; }) > 0)
-        Log::Warning("The save held bills of no worth on the floor of {}: dropped", stageId);
+        SaveMends::Warn("The save held bills of no worth on the floor of {}: dropped", stageId);
     // An id only tells the bills of one run apart, so two of a damaged save must not share one.
+    std::vector<int> ids;
+    for (const LooseBill& bill : looseBills) ids.push_back(bill.Id);
+    std::ranges::sort(ids);
+    if (std::ranges::adjacent_find(ids) != ids.end())
+        SaveMends::Warn("The save held two bills under one id on the floor of {}: numbered afresh", stageId);
     for (std::size_t i = 0; i < looseBills.size(); ++i) looseBills[i].Id = static_cast<int>(i) + 1;
     for (auto& [id, room] : userGuestRoomDatas)
-        if (const auto top = TopLevel<RoomTable>(stageId, id, &RoomRow::RoomId))
+        if (const auto top = RoomTable::Instance().GetMaxLevelByRoomId(stageId, id))
             MendLevel(*room, id, std::clamp(room->Level(), 0, *top));
     // A level below 0 is a member of staff not yet hired.
     for (auto& [id, unit] : userUnitDatas)
-        if (const auto top = TopLevel<UnitTable>(stageId, id, &UnitRow::UnitId))
+        if (const auto top = UnitTable::Instance().GetMaxLevelByUnitId(stageId, id))
             MendLevel(*unit, id, std::min(unit->Level(), *top));
 }
 
 template <class Record>
 void UserStageData::MendLevel(Record& record, std::string_view id, int level) const {
     if (level == record.Level()) return;
-    Log::Warning("The save held level {} of {} in {}: mended to {}", record.Level(), id, stageId, level);
+    SaveMends::Warn("The save held level {} of {} in {}: mended to {}", record.Level(), id, stageId, level);
     record.SetLevel(level);
 }
 
@@ -239,16 +244,28 @@ IUserRoomDataBase* UserStageData::TryGetRoomData(std::string_view id) const {
     return TryGetRestrictedRoomData(id);
 }
 
+bool UserStageData::IsKnownRoom(std::string_view id) const {
+    return RoomTable::Instance().GetDataByStageAndRoomId(stageId, id) != nullptr;
+}
+
+bool UserStageData::IsKnownUnit(std::string_view id) const {
+    return UnitTable::Instance().GetMaxLevelByUnitId(stageId, id).has_value();
+}
+
 std::vector<IUserRoomDataBase*> UserStageData::GetRoomDataList() const {
     std::vector<IUserRoomDataBase*> rooms;
-    for (const auto& [id, room] : userGuestRoomDatas) rooms.push_back(room.get());
-    for (const auto& [id, room] : userFacilityRoomDatas) rooms.push_back(room.get());
-    for (const auto& [id, room] : userRestrictedRoomDatas) rooms.push_back(room.get());
+    const auto isKnown = [this](std::string_view id) { return IsKnownRoom(id); };
+    AppendKnown(userGuestRoomDatas, isKnown, rooms);
+    AppendKnown(userFacilityRoomDatas, isKnown, rooms);
+    AppendKnown(userRestrictedRoomDatas, isKnown, rooms);
     return rooms;
 }
 
 std::vector<UserFacilityRoomData*> UserStageData::GetFacilityRoomDatas() const {
-    return ListOf(userFacilityRoomDatas);
+    std::vector<UserFacilityRoomData*> rooms;
+    AppendKnown(
+        userFacilityRoomDatas, [this](std::string_view id) { return IsKnownRoom(id); }, rooms);
+    return rooms;
 }
 
 std::vector<UserFacilityRoomData*> UserStageData::GetUnlockedFacilityRoomDatasByType(std::string_view category) const {
@@ -283,7 +300,10 @@ std::optional<int> UserStageData::TryGetUnitLevel(std::string_view id) const {
 }
 
 int UserStageData::GetUnlockedUnitCount(std::string_view category) const {
-    return static_cast<int>(std::ranges::count_if(ListOf(userUnitDatas), [&](const auto* unit) {
+    std::vector<UserUnitData*> units;
+    AppendKnown(
+        userUnitDatas, [this](std::string_view id) { return IsKnownUnit(id); }, units);
+    return static_cast<int>(std::ranges::count_if(units, [&](const auto* unit) {
         return unit->Level() > 0 && !unit->UnitCategory().empty() && unit->UnitCategory() == category;
     }));
 }
@@ -307,12 +327,12 @@ void UserStageData::SetRoomServiceAvailable(bool isAvailable) {
 }
 
 void UserStageData::UpdateRoomServiceFulfilledTimeTicks() {
-    lastRoomServiceFulfilledTimeTicks = ServerTime::Now().Ticks();
+    lastRoomServiceFulfilledTimeTicks.Ticks = ServerTime::Now().Ticks();
     MarkDirty();
 }
 
 void UserStageData::UpdateLastStageEnteredTime() {
-    lastStageEnteredTimeTicks = ServerTime::Now().Ticks();
+    lastStageEnteredTimeTicks.Ticks = ServerTime::Now().Ticks();
     MarkDirty();
 }
 
@@ -330,19 +350,19 @@ void UserStageData::UpdateIdleEarnings() {
     if (isNew) return ClearSavedIdleEarnings();
 
     const DateTime now = ServerTime::Now();
-    const double elapsedSeconds = (now - DateTime(lastIdleEarningsCalculatedTime)).TotalSeconds();
+    const double elapsedSeconds = (now - DateTime(lastIdleEarningsCalculatedTime.Ticks)).TotalSeconds();
     // The last update lies in the future when the clock has been put back.
     if (elapsedSeconds >= 0) {
         const double addition = std::trunc(elapsedSeconds / 3600 * static_cast<double>(IdleEarningsPerHour()));
         savedIdleEarnings = std::min(savedIdleEarnings + static_cast<float>(addition), MaxIdleEarnings());
     }
-    lastIdleEarningsCalculatedTime = now.Ticks();
+    lastIdleEarningsCalculatedTime.Ticks = now.Ticks();
     MarkDirty();
 }
 
 void UserStageData::ClearSavedIdleEarnings() {
     savedIdleEarnings = 0;
-    lastIdleEarningsCalculatedTime = ServerTime::Now().Ticks();
+    lastIdleEarningsCalculatedTime.Ticks = ServerTime::Now().Ticks();
     MarkDirty();
 }
 

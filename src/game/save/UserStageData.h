@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/save/TimeStamp.h"
 #include "game/save/UserCurrencyData.h"
 #include "game/save/UserRoomData.h"
 #include "game/save/UserStageLevelData.h"
@@ -70,6 +71,8 @@ public:
     UserRestrictedRoomData* TryGetRestrictedRoomData(std::string_view id) const;
     IUserRoomDataBase* TryGetRoomData(std::string_view id) const;
 
+    // What walks the records walks only those whose ids the tables know.
+
     /// Guest rooms, then facility rooms, then staff-only rooms.
     std::vector<IUserRoomDataBase*> GetRoomDataList() const;
     std::vector<UserFacilityRoomData*> GetFacilityRoomDatas() const;
@@ -104,10 +107,10 @@ public:
 
     bool IsRoomServiceAvailable() const { return isRoomServiceAvailable; }
     void SetRoomServiceAvailable(bool isAvailable);
-    std::int64_t LastRoomServiceFulfilledTimeTicks() const { return lastRoomServiceFulfilledTimeTicks; }
+    std::int64_t LastRoomServiceFulfilledTimeTicks() const { return lastRoomServiceFulfilledTimeTicks.Ticks; }
     void UpdateRoomServiceFulfilledTimeTicks();
 
-    std::int64_t LastStageEnteredTimeTicks() const { return lastStageEnteredTimeTicks; }
+    std::int64_t LastStageEnteredTimeTicks() const { return lastStageEnteredTimeTicks.Ticks; }
     void UpdateLastStageEnteredTime();
     double PlaytimeSec() const { return playtimeSec; }
     void AddPlaytimeSec(float delta) { Saved().playtimeSec += delta; }
@@ -116,7 +119,7 @@ public:
 
     /// The idle earnings grow only in `UpdateIdleEarnings`, by the time since its last call, up to the cap.
     float SavedIdleEarnings() const { return savedIdleEarnings; }
-    std::int64_t LastIdleEarningsCalculatedTime() const { return lastIdleEarningsCalculatedTime; }
+    std::int64_t LastIdleEarningsCalculatedTime() const { return lastIdleEarningsCalculatedTime.Ticks; }
     std::int64_t IdleEarningsPerHour() const;
     float MaxIdleEarnings() const;
     void UpdateIdleEarnings();
@@ -140,6 +143,8 @@ private:
     void ForEachRecordMap(Visitor visit);
 
     void SetUpFirstRoom();
+    bool IsKnownRoom(std::string_view id) const;
+    bool IsKnownUnit(std::string_view id) const;
     template <class Record>
     void MendLevel(Record& record, std::string_view id, int level) const;
 
@@ -166,11 +171,11 @@ private:
     SavedMap<std::int64_t> userBillStackAmounts;
     std::vector<LooseBill> looseBills;
     SavedMap<bool> areasUnlocked;
-    std::int64_t lastStageEnteredTimeTicks = 0;
-    std::int64_t lastRoomServiceFulfilledTimeTicks = 0;
+    TimeStamp lastStageEnteredTimeTicks;
+    TimeStamp lastRoomServiceFulfilledTimeTicks;
     SavedMap<bool> idleEarningsUpgraded;
     float savedIdleEarnings = 0;
-    std::int64_t lastIdleEarningsCalculatedTime = 0;
+    TimeStamp lastIdleEarningsCalculatedTime;
     bool isRoomServiceAvailable = false;
     std::int64_t totalUnlockCount = 0;
     double playtimeSec = 0;

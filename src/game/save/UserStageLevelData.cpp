@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "game/foundation/CommonUtils.h"
+#include "game/save/SaveMends.h"
 #include "game/save/UserMainData.h"
 #include "game/tables/PrestigeTable.h"
 #include "game/tables/StageInfoTable.h"
@@ -109,13 +110,11 @@ bool UserStageLevelData::PrestigeAvailable() const {
 }
 
 void UserStageLevelData::MendPrestigeCount(std::string_view stageId) {
-    int top = -1;
-    for (const PrestigeRow& row : PrestigeTable::Instance())
-        if (row.StageId == stageId) top = std::max(top, row.PrestigeLevel);
-    if (top < 0) return;
-    const int count = std::clamp(PrestigeCount(), 0, std::min(top, Consts::MaxPrestigeCount));
+    const std::optional<int> top = PrestigeTable::Instance().GetMaxPrestigeLevel(stageId);
+    if (!top || *top < 0) return;
+    const int count = std::clamp(PrestigeCount(), 0, std::min(*top, Consts::MaxPrestigeCount));
     if (count == PrestigeCount()) return;
-    Log::Warning("The save held prestige {} of {}: mended to {}", PrestigeCount(), stageId, count);
+    SaveMends::Warn("The save held prestige {} of {}: mended to {}", PrestigeCount(), stageId, count);
     _entity.PrestigeCount = count;
 }
 

@@ -94,7 +94,7 @@ bool UserTimeData::HasBuff(BuffType type) const {
 }
 
 void UserTimeData::UpdateLastConnectedTime(DateTime time) {
-    _entity.LastConnectedTimeTicks = time.Ticks();
+    _entity.LastConnectedTimeTicks.Ticks = time.Ticks();
     MarkDirty();
 }
 

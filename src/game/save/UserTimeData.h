@@ -5,6 +5,7 @@
 #include "game/foundation/Enums.h"
 #include "game/foundation/TimeData.h"
 #include "game/save/SavedMap.h"
+#include "game/save/TimeStamp.h"
 #include "game/save/UserDataBase.h"
 
 namespace velmora {
@@ -13,7 +14,7 @@ struct TimeDataEntity {
     SavedMap<SessionTimeData> SessionTimes;
     SavedMap<RealTimeData> RealTimes;
     double PlaytimeSec = 0;
-    std::int64_t LastConnectedTimeTicks = 0;
+    TimeStamp LastConnectedTimeTicks;
     DateTime CreateTime = WallClock::UtcNow();
 };
 BOOST_DESCRIBE_STRUCT(TimeDataEntity, (), (SessionTimes, RealTimes, PlaytimeSec, LastConnectedTimeTicks, CreateTime))
@@ -42,8 +43,8 @@ public:
     /// Whether a buff of the type has a session timer running.
     bool HasBuff(BuffType type) const;
 
-    DateTime LastConnectedTime() const { return DateTime(_entity.LastConnectedTimeTicks); }
-    std::int64_t LastConnectedTimeTicks() const { return _entity.LastConnectedTimeTicks; }
+    DateTime LastConnectedTime() const { return DateTime(_entity.LastConnectedTimeTicks.Ticks); }
+    std::int64_t LastConnectedTimeTicks() const { return _entity.LastConnectedTimeTicks.Ticks; }
 
     /// Stamped every second, which is what carries the changes that mark nothing dirty to the file.
     void UpdateLastConnectedTime(DateTime time);

@@ -80,6 +80,15 @@ public:
         return rows;
     }
 
+    /// The highest value of a column among the rows wanted; none when no row is.
+    template <class T>
+    std::optional<T> TopOf(T Data::*column, const auto& isWanted) const {
+        std::optional<T> top;
+        for (const Data& row : _datas)
+            if (isWanted(row)) top = std::max(top.value_or(row.*column), row.*column);
+        return top;
+    }
+
     const Data& GetRandom() const { return Random().Pick(_datas); }
 
     /// Up to `count` different rows. The seed defaults to the frame number.

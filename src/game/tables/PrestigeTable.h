@@ -25,6 +25,11 @@ class PrestigeTable : public DataTable<PrestigeTable, PrestigeRow> {
 public:
     const Data& GetDataById(int id) const { return At(id); }
 
+    /// None when the stage has no rows.
+    std::optional<int> GetMaxPrestigeLevel(std::string_view stageId) const {
+        return TopOf(&Data::PrestigeLevel, [&](const Data& row) { return row.StageId == stageId; });
+    }
+
     const Data* GetDataByStageIdAndLevel(std::string_view stageId, int prestigeLevel) const {
         return FindFirst([&](const Data& row) { return row.StageId == stageId && row.PrestigeLevel == prestigeLevel; });
     }

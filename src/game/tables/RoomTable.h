@@ -40,8 +40,10 @@ public:
         });
     }
 
-    /// Throws when the room has no rows.
-    int GetMaxLevelByRoomId(std::string_view stageId, std::string_view roomId) const;
+    /// None when the room has no rows.
+    std::optional<int> GetMaxLevelByRoomId(std::string_view stageId, std::string_view roomId) const {
+        return TopOf(&Data::Level, [&](const Data& row) { return row.StageId == stageId && row.RoomId == roomId; });
+    }
 };
 
 } // namespace velmora

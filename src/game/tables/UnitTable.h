@@ -23,6 +23,11 @@ class UnitTable : public DataTable<UnitTable, UnitRow> {
 public:
     const Data& GetDataById(std::string_view id) const { return At(id); }
 
+    /// None when the member of staff has no rows.
+    std::optional<int> GetMaxLevelByUnitId(std::string_view stageId, std::string_view unitId) const {
+        return TopOf(&Data::Level, [&](const Data& row) { return row.StageId == stageId && row.UnitId == unitId; });
+    }
+
     const Data* GetUnlockableDataByFootholdId(std::string_view stageId, std::string_view footholdId) const {
         return FindFirst([&](const Data& row) {
             return row.StageId == stageId && !footholdId.empty() && row.FootholdId == footholdId;

@@ -1,8 +1,11 @@
 #include "engine/core/Base64.h"
+#include "engine/core/BuildSettings.h"
 #include "engine/core/Files.h"
+#include "game/foundation/ServerTime.h"
 #include "game/save/AESUtils.h"
 #include "game/save/UserData.h"
 #include "game/save/UserDataConverter.h"
+#include "game/tables/StageInfoTable.h"
 #include "support/game/GameTest.h"
 
 #include <nlohmann/json.hpp>
@@ -13,9 +16,17 @@ namespace {
 namespace fs = std::filesystem;
 using Json = nlohmann::ordered_json;
 
+/// Removes what is at the pointer.
+const Json Removed(Json::value_t::discarded);
+
+/// A value that the game takes as the server's now, whatever it was.
+const Json Now = "now";
+
 struct Patch {
     std::string pointer;
     Json value;
+    /// Where in the document the value is copied from, in place of `value`.
+    std::string copiedFrom;
 };
 
 /// A save that reads well and holds values that the game cannot run as they are.
@@ -28,6 +39,16 @@ struct BadSave {
 };
 
 constexpr std::int64_t Gems = 77;
+
+/// The same, written by a version that is later than this one.
+BadSave Later(BadSave save) {
+    save.what = "a later version's save with " + save.what;
+    save.bad.insert(save.bad.begin(), Patch{"/userProfileData/AppVersion", "99.0.0"});
+    return save;
+}
+
+const std::string FifthHotel = "/stageDataById/Stage_005";
+constexpr std::int64_t AfterTheCalendar = 3'155'378'976'000'000'000;
 
 const BadSave BadSaves[] = {
     {"an unknown hotel", {{"/currentStageId", "Stage_999"}}, Patch{"/currentStageId", "Stage_002"}, "Stage_002"},
@@ -71,7 +92,64 @@ const BadSave BadSaves[] = {
     {"an unknown costume worn",
      {{"/userGrowthData/EquippingCostumeId", "Crown_Nowhere"}},
      Patch{"/userGrowthData/EquippingCostumeId", Consts::DefaultCostumeId}},
-    {"an unknown skin owned", {{"/userGrowthData/Skins/Cat_Nowhere", {{"IsOwned", true}, {"IsNew", false}}}}},
+    {"a room in a design that its level lacks, which earns nothing idle",
+     {{"/stageDataById/Stage_001/userGuestRoomDatas/GuestRoom_0/RoomDesignType", 3}},
+     Patch{"/stageDataById/Stage_001/userGuestRoomDatas/GuestRoom_0/RoomDesignType", 3}},
+    {"a hotel that is known and still locked",
+     {{"/currentStageId", "Stage_003"}},
+     Patch{"/currentStageId", "Stage_002"},
+     "Stage_002"},
+    {"a last daily reward in the future, as when the clock was put back",
+     {{"/userQuestData/LastDailyRewardReceivedTimeTicks", DateTime(2999, 1, 1).Ticks()}},
+     Patch{"/userQuestData/LastDailyRewardReceivedTimeTicks", Now}},
+    // Records that the tables lack are kept as they are, and passed over.
+    Later({"a fifth hotel",
+           {{FifthHotel, {}, "/stageDataById/Stage_002"},
+            {FifthHotel + "/stageId", "Stage_005"},
+            {FifthHotel + "/isNew", false}},
+           Patch{FifthHotel + "/isNew", false}}),
+    Later({"an open facility room that the tables lack",
+           {{"/stageDataById/Stage_001/userFacilityRoomDatas/Sauna_0", {{"Id", "Sauna_0"}, {"Level", 1}}}},
+           Patch{"/stageDataById/Stage_001/userFacilityRoomDatas/Sauna_0", {{"Id", "Sauna_0"}, {"Level", 1}}}}),
+    Later({"a guest room that the tables lack",
+           {{"/stageDataById/Stage_001/userGuestRoomDatas/GuestRoom_99",
+             {{"RoomDesignType", 1}, {"Id", "GuestRoom_99"}, {"Level", 2}}}},
+           Patch{"/stageDataById/Stage_001/userGuestRoomDatas/GuestRoom_99",
+                 {{"RoomDesignType", 1}, {"Id", "GuestRoom_99"}, {"Level", 2}}}}),
+    Later({"an owned skin that the tables lack",
+           {{"/userGrowthData/Skins/Cat_Nowhere", {{"IsOwned", true}, {"IsNew", true}}}},
+           Patch{"/userGrowthData/Skins/Cat_Nowhere", {{"IsOwned", true}, {"IsNew", true}}}}),
+    Later({"an owned costume that the tables lack",
+           {{"/userGrowthData/Costumes/Crown_Nowhere", {{"IsOwned", true}, {"IsNew", false}}}},
+           Patch{"/userGrowthData/Costumes/Crown_Nowhere", {{"IsOwned", true}, {"IsNew", false}}}}),
+    // Time stamps outside the calendar are taken as now.
+    Later({"idle earnings counted before the calendar",
+           {{"/stageDataById/Stage_001/lastIdleEarningsCalculatedTime", -1}},
+           Patch{"/stageDataById/Stage_001/lastIdleEarningsCalculatedTime", Now}}),
+    Later({"idle earnings counted after the calendar",
+           {{"/stageDataById/Stage_001/lastIdleEarningsCalculatedTime", AfterTheCalendar}},
+           Patch{"/stageDataById/Stage_001/lastIdleEarningsCalculatedTime", Now}}),
+    Later({"a last connection after the calendar",
+           {{"/userTimeData/LastConnectedTimeTicks", AfterTheCalendar}},
+           Patch{"/userTimeData/LastConnectedTimeTicks", Now}}),
+    Later({"a daily mission drawn before the calendar",
+           {{"/userQuestData/LastDailyMissionReceivedTimeTicks", -5}},
+           Patch{"/userQuestData/LastDailyMissionReceivedTimeTicks", Now}}),
+    // Values that this version does not know get the field's default, or the nearest end of its range.
+    Later({"an eighth language", {{"/userSettingData/Language", 99}}, Patch{"/userSettingData/Language", 0}}),
+    Later({"a language below 0", {{"/userSettingData/Language", -1}}, Patch{"/userSettingData/Language", 0}}),
+    Later({"a new lesson state",
+           {{"/userTutorialData/TutorialPendings/0/Status", 7}},
+           Patch{"/userTutorialData/TutorialPendings/0/Status", 0}}),
+    Later({"a new room design",
+           {{"/stageDataById/Stage_001/userGuestRoomDatas/GuestRoom_0/RoomDesignType", 9}},
+           Patch{"/stageDataById/Stage_001/userGuestRoomDatas/GuestRoom_0/RoomDesignType", 0}}),
+    Later({"a new currency",
+           {{"/userCurrencyData/Currencies/Pearl", 5}},
+           Patch{"/userCurrencyData/Currencies/Pearl", Removed}}),
+    Later({"more experience than its field holds",
+           {{"/stageDataById/Stage_001/userStageLevelData/Exp", 1LL << 40}},
+           Patch{"/stageDataById/Stage_001/userStageLevelData/Exp", std::numeric_limits<int>::max()}}),
 };
 
 class DamagedSave : public GameTest {
@@ -92,20 +170,47 @@ protected:
 
     static std::string TextOf(const Json& document) { return Base64::Encode(AESUtils::Encrypt(document.dump())); }
 
-    static void Apply(Json& document, const Patch& patch) { document[Json::json_pointer(patch.pointer)] = patch.value; }
+    static void Apply(Json& document, const Patch& patch) {
+        const Json::json_pointer pointer(patch.pointer);
+        if (patch.value.is_discarded())
+            document.at(pointer.parent_pointer()).erase(pointer.back());
+        else
+            document[pointer] =
+                patch.copiedFrom.empty() ? patch.value : document.at(Json::json_pointer(patch.copiedFrom));
+    }
 
-    void ExpectPlaysOn(const BadSave& save, Json document) {
-        // Nothing else of the save is touched.
-        Apply(document, *save.mended);
-        EXPECT_EQ(Json::parse(UserDataConverter::WriteJson(*UserData::GetUserDataFromBytes(Files::Read(SaveFile())))),
-                  document)
-            << save.what;
+    static Json SavedDocument() { return Json::parse(UserDataConverter::WriteJson(UserData::Main())); }
+
+    void ExpectPlaysOn(const BadSave& save, const Json& damagedDocument, const std::string& damaged) {
+        const Patch& mended = *save.mended;
+        const bool isTakenAsNow = mended.value == Now;
+        Json document = damagedDocument;
+        document[Json::json_pointer("/userProfileData/AppVersion")] = BuildSettings::Version;
+        if (!isTakenAsNow) Apply(document, mended);
+        const bool isKept = isTakenAsNow || document != damagedDocument;
+        if (!isTakenAsNow) {
+            // Nothing else of the save is touched.
+            EXPECT_EQ(
+                Json::parse(UserDataConverter::WriteJson(*UserData::GetUserDataFromBytes(Files::Read(SaveFile())))),
+                document)
+                << save.what;
+        }
 
         BootGame();
         RunFor(5);
         EXPECT_EQ(GetWorld().SceneAddress(), "Scenes/" + save.playsIn) << save.what;
         EXPECT_FALSE(FindShown("LoadingPanel")) << save.what;
         EXPECT_GE(UserData::GetCurrencyProvider(CurrencyType::Cash).GetAmount(), 0) << save.what;
+        if (isTakenAsNow) {
+            const auto stamp = SavedDocument().at(Json::json_pointer(mended.pointer)).get<std::int64_t>();
+            EXPECT_THAT(stamp, testing::AllOf(testing::Ge(ServerTime::SyncedTime().Ticks()),
+                                              testing::Le(ServerTime::Now().Ticks())))
+                << save.what;
+        }
+        // What a later version wrote, or what had to be mended, is kept as it was read.
+        const fs::path kept = options.dataDirectory / "UserData.json.as-read-1";
+        EXPECT_EQ(fs::exists(kept), isKept) << save.what;
+        if (isKept) EXPECT_EQ(Files::Read(kept), damaged) << save.what;
         EXPECT_THAT(TakeErrors(), testing::IsEmpty()) << save.what;
     }
 
@@ -131,10 +236,29 @@ TEST_F(DamagedSave, IsMendedWhereAMendFitsAndOtherwiseGivesWayToTheBackup) {
 
         StartGame();
         if (save.mended)
-            ExpectPlaysOn(save, document);
+            ExpectPlaysOn(save, document, damaged);
         else
             ExpectTheBackup(save, damaged);
     }
+}
+
+TEST_F(DamagedSave, AHotelThatCannotBeEnteredGivesWayToTheBackup) {
+    PlayAndQuit();
+    Json document = DocumentOf(Files::Read(SaveFile()));
+    Apply(document, {"/stageDataById/Stage_006", {}, "/stageDataById/Stage_002"});
+    Apply(document, {"/stageDataById/Stage_006/stageId", "Stage_006"});
+    Apply(document, {"/currentStageId", "Stage_006"});
+    const std::string damaged = TextOf(document);
+    Files::Write(SaveFile(), damaged);
+
+    StartGame();
+    // A hotel of the tables without a scene, which only entering it finds.
+    std::vector<StageInfoRow> stages = StageInfoTable::Instance().GetDatas();
+    stages.push_back(stages.back());
+    stages.back().Id = "Stage_006";
+    StageInfoTable::Install(stages);
+    ExpectTheBackup({"a hotel without a scene"}, damaged);
+    EXPECT_EQ(GetWorld().SceneAddress(), "Scenes/Stage_001");
 }
 
 } // namespace

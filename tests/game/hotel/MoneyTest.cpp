@@ -86,6 +86,17 @@ TEST_F(MoneyTest, AFullStackMergesBillsIsSavedAndIsCreditedOnlyWhenCaught) {
     EXPECT_EQ(CashInBills(), 0);
 }
 
+TEST_F(MoneyTest, AStackStopsAtTheTopOfTheRangeInsteadOfWrapping) {
+    constexpr std::int64_t Top = std::numeric_limits<std::int64_t>::max();
+    OpenHotel();
+    Stack().CreateBillAndPush(Vec3(0), Top - 10, 100);
+    Stack().CreateBillAndPush(Vec3(0), 1000, 100);
+    RunFor(1);
+    EXPECT_EQ(Stack().TotalAmount(), Top);
+    QuitAndReturn();
+    EXPECT_EQ(Stack().TotalAmount(), Top);
+}
+
 TEST_F(MoneyTest, LessThanABillsWorthLeftOnAStackIsStillThereAtTheNextStart) {
     OpenHotel();
     Stack().CreateBillAndPush(Vec3(0), 7, 1);

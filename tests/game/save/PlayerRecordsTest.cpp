@@ -32,7 +32,7 @@ TEST_F(PlayerRecordsTest, AnAmountStopsAtTheTopOfItsRangeInsteadOfWrapping) {
     constexpr std::int64_t Top = std::numeric_limits<std::int64_t>::max();
     Watch("cash", Cash().Record->OnChangeCurrency);
     Cash().Earn(Top - 5);
-    EXPECT_EQ(Cash().Earn(100).Amount, 100);
+    EXPECT_EQ(Cash().Earn(100).Amount, 5);
     EXPECT_EQ(Cash().GetAmount(), Top);
     EXPECT_THAT(TakeEvents(),
                 ElementsAre(fmt::format("cash Cash {} {}", Top - 5, Top - 5), fmt::format("cash Cash {} 5", Top)));

@@ -4,6 +4,7 @@
 #include "engine/core/BuildSettings.h"
 #include "engine/core/Files.h"
 #include "game/save/AESUtils.h"
+#include "game/save/SaveMends.h"
 #include "game/save/UserDataConverter.h"
 
 #include <nlohmann/json.hpp>
@@ -87,15 +88,12 @@ TEST_F(SaveFormatTest, AValueOfTheWrongShapeIsRefused) {
                                      R"({"stageDataById":{"a":3}})",
                                      R"({"userProfileData":{"Revision":"1"}})",
                                      R"({"userProfileData":{"Revision":1.5}})",
-                                     R"({"userProfileData":{"Revision":9223372036854775808}})",
-                                     R"({"userGrowthData":{"AbilityLevel":2147483648}})",
                                      R"({"userSettingData":{"IsBgmOn":1}})",
-                                     R"({"userSettingData":{"Language":7}})",
-                                     R"({"userCurrencyData":{"Currencies":{"Gold":1}}})",
+                                     R"({"userSettingData":{"Language":"KOR"}})",
                                      R"({"userTutorialData":{"TutorialPendings":{}}})",
                                      R"({"userTimeData":{"CreateTime":"yesterday"}})",
                                      R"({"userTimeData":{"PlaytimeSec":1e999}})",
-                                     R"({"stageDataById":{"a":{"savedIdleEarnings":1e39}}})",
+                                     R"({"userTimeData":{"LastConnectedTimeTicks":"now"}})",
                                      R"({"a":)" + std::string(200'000, '[') + std::string(200'000, ']') + R"(,"b":1})"};
     for (const std::string& json : documents) EXPECT_THROW(ReadJson(json), SaveFormatError) << json.substr(0, 80);
 
@@ -156,11 +154,51 @@ TEST_F(SaveFormatTest, APrestigeClearsEveryFieldOfAHotelButWhatItKeepsAndHandsTh
     EXPECT_EQ(retired->PlaytimeSec(), hotel.PlaytimeSec());
 }
 
+TEST_F(SaveFormatTest, WhatALaterVersionMayWriteInAFieldOfTheRightTypeIsMendedWithAWarning) {
+    using Json = nlohmann::ordered_json;
+    struct Mend {
+        std::string json;
+        std::string pointer;
+        Json mended;
+    };
+    const Mend mends[] = {
+        {R"({"userProfileData":{"Revision":9223372036854775808}})", "/userProfileData/Revision",
+         std::numeric_limits<std::int64_t>::max()},
+        {R"({"userGrowthData":{"AbilityLevel":2147483648}})", "/userGrowthData/AbilityLevel",
+         std::numeric_limits<int>::max()},
+        {R"({"userGrowthData":{"AbilityLevel":-2147483649}})", "/userGrowthData/AbilityLevel",
+         std::numeric_limits<int>::min()},
+        {R"({"stageDataById":{"a":{"savedIdleEarnings":-1e39}}})", "/stageDataById/a/savedIdleEarnings",
+         -std::numeric_limits<float>::max()},
+        // An enumeration gets the field's default, whatever that is.
+        {R"({"userSettingData":{"Language":7}})", "/userSettingData/Language", 0},
+        {R"({"userTutorialData":{"TutorialPendings":[{"Key":"a","Status":-1}]}})",
+         "/userTutorialData/TutorialPendings/0",
+         {{"Key", "a"}, {"Status", 0}}},
+        {R"({"stageDataById":{"a":{"userGuestRoomDatas":{"r":{"RoomDesignType":9,"Id":"r","Level":2}}}}})",
+         "/stageDataById/a/userGuestRoomDatas/r",
+         {{"RoomDesignType", 0}, {"Id", "r"}, {"Level", 2}}},
+        {R"({"userCurrencyData":{"Currencies":{"Gold":1,"Gem":2}}})", "/userCurrencyData/Currencies", {{"Gem", 2}}},
+    };
+    for (const Mend& mend : mends) {
+        const SaveMends::Scope scope;
+        const Json document = Json::parse(WriteJson(*ReadJson(mend.json)));
+        EXPECT_EQ(document[Json::json_pointer(mend.pointer)], mend.mended) << mend.json;
+        EXPECT_EQ(scope.Count(), 1) << mend.json;
+    }
+}
+
 TEST_F(SaveFormatTest, ASummaryIsReadWithoutLoading) {
     const UserDataSummary summary = UserData::GetUserDataSummary(UserData::Encrypt(*ReadJson(FullDocument())));
     EXPECT_THAT(summary, testing::FieldsAre("0123456789AB", "0.9.1", 5'000'000'000, "Stage_002", 15, 2, 4, 12,
                                             "Cat_Black", 638'713'296'000'000'000, 3600.0));
     EXPECT_THROW(UserDataConverter::ReadSummary("{}"), SaveFormatError);
+
+    // A later version's hotel has no levels here.
+    auto later = nlohmann::ordered_json::parse(FullDocument());
+    later["highestStageId"] = "Stage_005";
+    later["stageDataById"]["Stage_005"] = later["stageDataById"]["Stage_002"];
+    EXPECT_EQ(UserDataConverter::ReadSummary(later.dump()).HighestStageLevel, 0);
 }
 
 TEST_F(SaveFormatTest, MailRewardsAreRead) {

@@ -28,7 +28,8 @@ void InstallHotels() {
     RoomTable::Install({{"1", "Stage_001", "GuestRoom_0", "GuestRoom", 2},
                         {"2", "Stage_001", "GuestRoom_0", "GuestRoom", 3},
                         {"3", "Stage_001", "Toilet_0", "Toilet", 1},
-                        {"4", "Stage_001", "Toilet_1", "Toilet", 1}});
+                        {"4", "Stage_001", "Toilet_1", "Toilet", 1},
+                        {"5", "Stage_002", "GuestRoom_0", "GuestRoom", 1}});
     IdleEarningsUpgradeTable::Install({{"1", "Stage_001", "Night", 0, 80}});
     FootholdTable::Install({{"1", "Stage_001", "Foothold_1", "", 3},
                             {"2", "Stage_001", "Foothold_2", "", 250},

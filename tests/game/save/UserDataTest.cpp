@@ -129,15 +129,13 @@ TEST_F(UserDataTest, BadBytesChangeNothingWhetherLoadedOrImported) {
     const std::string good = Files::Read(save);
     std::string tampered = good;
     tampered[100] = tampered[100] == 'A' ? 'B' : 'A';
-    const std::string badTexts[] = {
-        "",
-        "not Base64!",
-        good.substr(0, 20),
-        good.substr(0, 128),
-        good.substr(0, good.size() - 1),
-        tampered,
-        Base64::Encode(AESUtils::Encrypt(R"({"userGrowthData":{"AbilityLevel":"high"}})")),
-        Base64::Encode(AESUtils::Encrypt(R"({"userGrowthData":{"Skins":{"Dragon":{"IsOwned":true}}}})"))};
+    const std::string badTexts[] = {"",
+                                    "not Base64!",
+                                    good.substr(0, 20),
+                                    good.substr(0, 128),
+                                    good.substr(0, good.size() - 1),
+                                    tampered,
+                                    Base64::Encode(AESUtils::Encrypt(R"({"userGrowthData":{"AbilityLevel":"high"}})"))};
 
     for (const std::string& bad : badTexts) {
         EXPECT_ANY_THROW(UserData::OverwriteUserDataFromByteArray(bad)) << bad;
@@ -152,6 +150,22 @@ TEST_F(UserDataTest, BadBytesChangeNothingWhetherLoadedOrImported) {
         EXPECT_EQ(Files::Read(save), bad);
         EXPECT_EQ(GemsIn(backup), 5);
     }
+}
+
+TEST_F(UserDataTest, ALaterVersionsSaveIsKeptAsItWasReadAndNoLaterStartWritesOverIt) {
+    SaveGems(5);
+    for (const std::int64_t gems : {6, 7}) {
+        const std::string text = Base64::Encode(AESUtils::Encrypt(fmt::format(
+            R"({{"userProfileData":{{"AppVersion":"99.0.0"}},"userCurrencyData":{{"Currencies":{{"Gem":{}}}}}}})",
+            gems)));
+        Files::Write(save, text);
+        Load();
+        EXPECT_EQ(Gems().GetAmount(), gems);
+        // Written by this version now, it has nothing more to keep.
+        Load();
+        EXPECT_EQ(Files::Read(TempFolder() / fmt::format("UserData.json.as-read-{}", gems - 5)), text);
+    }
+    EXPECT_FALSE(fs::exists(TempFolder() / "UserData.json.as-read-3"));
 }
 
 TEST_F(UserDataTest, RecoveryKeepsTheUnreadableFiles) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Color.h"
+#include "engine/core/Math.h"
 #include "engine/physics/Collider.h"
 #include "game/foundation/Enums.h"
 
@@ -42,7 +43,9 @@ public:
     void LayDown();
     /// The amount is 0 once the bill has been caught or merged into another.
     const BillData& GetBillData() const { return _billData; }
-    void MergeInto(Bill& other) { other._billData.Amount += std::exchange(_billData.Amount, 0); }
+    void MergeInto(Bill& other) {
+        other._billData.Amount = AddUpToTheEnd(other._billData.Amount, std::exchange(_billData.Amount, 0));
+    }
 
     /// Also resets the flat picture's draw order.
     void SetModelType(ModelType type);

@@ -103,7 +103,7 @@ void BillStack::Pop(Slot& slot, PlayerUnit& player) {
 
     // Saved as still lying here until it is credited, so that a game left meanwhile loses nothing.
     const std::int64_t amount = bill->GetBillData().Amount;
-    _amountInFlight += amount;
+    _amountInFlight = AddUpToTheEnd(_amountInFlight, amount);
     bill->FlyTo(player.GetTransform(), [stack = Ref(*this), amount] {
         if (!stack) return;
         stack->_amountInFlight -= amount;
@@ -114,12 +114,12 @@ void BillStack::Pop(Slot& slot, PlayerUnit& player) {
 std::int64_t BillStack::TotalAmount() const {
     std::int64_t total = 0;
     for (const Slot& slot : _slots)
-        if (slot.bill) total += slot.bill->GetBillData().Amount;
+        if (slot.bill) total = AddUpToTheEnd(total, slot.bill->GetBillData().Amount);
     return total;
 }
 
 void BillStack::SaveTotal() const {
-    _stage->Record().SetBillStackAmount(idTag.Name, TotalAmount() + _amountInFlight);
+    _stage->Record().SetBillStackAmount(idTag.Name, AddUpToTheEnd(TotalAmount(), _amountInFlight));
 }
 
 } // namespace velmora
