@@ -80,14 +80,27 @@ void UserProfileData::ResetAllDailyRewardsReceived() {
     _entity.DailyAdsWatched.clear();
 }
 
+namespace {
+
+bool Holds(const std::vector<std::string>& ids, std::string_view id) {
+    return std::ranges::find(ids, id) != ids.end();
+}
+
+/// Whether the id was new to the list.
+bool AddOnce(std::vector<std::string>& ids, std::string_view id) {
+    if (Holds(ids, id)) return false;
+    ids.emplace_back(id);
+    return true;
+}
+
+} // namespace
+
 bool UserProfileData::IsDelivered(std::string_view transactionId) const {
-    return std::ranges::find(_entity.DeliveredTransactionIds, transactionId) != _entity.DeliveredTransactionIds.end();
+    return Holds(_entity.DeliveredTransactionIds, transactionId);
 }
 
 void UserProfileData::AddDelivered(std::string_view transactionId) {
-    if (IsDelivered(transactionId)) return;
-    _entity.DeliveredTransactionIds.emplace_back(transactionId);
-    MarkDirty();
+    if (AddOnce(_entity.DeliveredTransactionIds, transactionId)) MarkDirty();
 }
 
 void UserProfileData::ForgetDelivered(std::string_view transactionId) {
@@ -95,17 +108,15 @@ void UserProfileData::ForgetDelivered(std::string_view transactionId) {
 }
 
 bool UserProfileData::IsMailClaimed(std::string_view mailId) const {
-    return std::ranges::find(_entity.ClaimedMailIds, mailId) != _entity.ClaimedMailIds.end();
+    return Holds(_entity.ClaimedMailIds, mailId);
 }
 
 void UserProfileData::AddClaimedMail(std::string_view mailId) {
-    if (IsMailClaimed(mailId)) return;
-    _entity.ClaimedMailIds.emplace_back(mailId);
-    MarkDirty();
+    if (AddOnce(_entity.ClaimedMailIds, mailId)) MarkDirty();
 }
 
 void UserProfileData::KeepClaimedMailsAmong(const std::vector<std::string>& mailboxIds) {
-    const auto isGone = [&](const std::string& id) { return std::ranges::find(mailboxIds, id) == mailboxIds.end(); };
+    const auto isGone = [&](const std::string& id) { return !Holds(mailboxIds, id); };
     if (std::erase_if(_entity.ClaimedMailIds, isGone) > 0) MarkDirty();
 }
 
