@@ -85,7 +85,7 @@ void Bill::LayDownSaved(UserStageData& stage) {
 void Bill::Init(BillData billData) {
     _billData = billData;
     _looseBillId = 0;
-    PerRun<Mint>().issued += billData.Amount;
+    PerRun<Mint>().issued = AddUpToTheEnd(PerRun<Mint>().issued, billData.Amount);
     spriteRenderer->SetColor(Color::White());
     spriteRenderer->SetHitBlend(0);
     meshRenderer->GetTransform().SetLocalPosition(Vec3(0));
