@@ -13,6 +13,7 @@
 #include "game/hotel/rooms/GuestRoom.h"
 #include "game/hotel/units/CarrySlot.h"
 #include "game/hotel/units/GuestUnit.h"
+#include "game/hotel/units/PlayerUnit.h"
 #include "game/save/UserData.h"
 #include "game/stage/MainCamera.h"
 #include "game/tutorial/TutorialSequences.h"
@@ -77,7 +78,11 @@ private:
     float _usualSpeed;
 };
 
+/// The furniture is reached only through the door, so a player outside the room is shown the door first.
 void PointAtDirt(TutorialTool& tool, const GuestRoom& room) {
+    if (!room.IsOnFloor(Find<PlayerUnit>("Player")->GetTransform().Position2D()))
+        return tool.PointAt({room.RoomServiceUnitHolder()});
+
     std::vector<Ref<Transform>> anchors;
     for (const auto& furniture : room.CleanableObjects())
         if (furniture->IsDirty()) anchors.emplace_back(furniture->HudPlaceHolder());

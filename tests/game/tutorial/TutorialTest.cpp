@@ -208,7 +208,12 @@ TEST_F(TutorialTest, ANewPlayerIsLedFromTheFirstGuestToTheSecondRoom) {
     EXPECT_TRUE(MainCamera::Instance()->IsFocusing());
     ASSERT_TRUE(RunUntil([&] { return Running() == Clean; }));
 
+    // From outside the room the arrow shows the door, the only way in, and inside it shows each piece to clean.
     ASSERT_TRUE(FirstRoom().IsDirty());
+    Step(2);
+    EXPECT_THAT(Pointed(), ElementsAre(FirstRoom().RoomServiceUnitHolder().Object().Name()));
+    PutPlayerAt(FirstRoom().RoomServiceUnitHolder());
+    Step(2);
     const auto dirt = FirstRoom().CleanableObjects();
     EXPECT_EQ(Pointed().size(), static_cast<std::size_t>(std::ranges::count_if(dirt, &CleanableObject::IsDirty)));
     for (const auto& furniture : dirt) {
