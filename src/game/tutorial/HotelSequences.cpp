@@ -125,6 +125,12 @@ Routine UnlockSecondRoom(TutorialTool& tool) {
     GlobalEventSystem::SendMessage(EventTutoSecondRoomFootholdChecked{});
 }
 
+/// Points at something outside the room; a player still in it is shown the way out first, by the door.
+void PointOutOf(TutorialTool& tool, const GuestRoom& room, Transform& target) {
+    const bool isInside = room.IsOnFloor(Find<PlayerUnit>("Player")->GetTransform().Position2D());
+    tool.PointAt({isInside ? room.RoomServiceFoothold().GetTransform() : target});
+}
+
 /// Points at the next step towards a guest in the room, or at nothing while there is one.
 void PointAtWorkFor(TutorialTool& tool, const GuestRoom& room) {
     if (room.IsDirty())
@@ -132,7 +138,7 @@ void PointAtWorkFor(TutorialTool& tool, const GuestRoom& room) {
     else if (HasReceivedGuest(room))
         tool.ClearArrows();
     else
-        tool.PointAt({CounterSpot()});
+        PointOutOf(tool, room, CounterSpot());
 }
 
 Routine ContinueReception(TutorialTool& tool) {
@@ -151,8 +157,8 @@ Routine ContinueReception(TutorialTool& tool) {
     // The pile falls short when the game was left with bills in the air. It takes another guest then.
     for (; isShortOfCash(); co_await NextFrame()) {
         if (stack->TotalAmount() > 0) {
-            tool.PointAt({stack->GetTransform()});
-            co_await WaitWhile([&] { return isShortOfCash() && stack->TotalAmount() > 0; });
+            for (; isShortOfCash() && stack->TotalAmount() > 0; co_await NextFrame())
+                PointOutOf(tool, *room, stack->GetTransform());
             tool.ClearArrows();
             co_await WaitForSeconds(PauseSeconds);
         } else {
@@ -160,7 +166,7 @@ Routine ContinueReception(TutorialTool& tool) {
         }
     }
 
-    for (; pad->IsUnlockable(); co_await NextFrame()) tool.PointAt({pad->GetTransform()});
+    for (; pad->IsUnlockable(); co_await NextFrame()) PointOutOf(tool, *room, pad->GetTransform());
     tool.ClearArrows();
 }
 

@@ -225,6 +225,9 @@ TEST_F(TutorialTest, ANewPlayerIsLedFromTheFirstGuestToTheSecondRoom) {
     EXPECT_THAT(Pointed(), ElementsAre("Foothold_1"));
     ASSERT_TRUE(RunUntil([&] { return Running() == MoreReception; }));
     EXPECT_TRUE(Record().IsCompleted(SecondRoom));
+    // The player who cleaned the room is still in it, and is shown the way out before the counter.
+    Step(2);
+    EXPECT_THAT(Pointed(), ElementsAre(FirstRoom().RoomServiceFoothold().Object().Name()));
 
     // Then guests and their money, wherever the arrows point, until the pad is paid.
     for (int turn = 0; turn < 40 && !Running().empty(); ++turn) {
