@@ -1,9 +1,8 @@
 #!/usr/bin/env bash
 # Plays the first minutes of a new game in a real window on a virtual portrait display, by mouse drags on the joystick and
-# clicks: agrees to the terms, receives a guest at the counter, collects the charge, cleans the room, receives the next
-# guest, collects again and pays into the next room's pad, closes the window and starts again. Where a lesson shows an
-# arrow, the steering follows it by sight: the cat stays in the middle of the window, and each drag heads for the arrow's
-# tip. Elsewhere it is blind and by time, as a finger's would be with closed eyes.
+# clicks: agrees to the terms, receives a guest at the counter, cleans the room, receives the next guest, collects the
+# pile if need be and pays into the next room's pad, closes the window and starts again. The steering follows the lessons'
+# arrows by sight: the cat stays in the middle of the window, and each drag heads for the tip of the nearest arrow.
 # Every drag that ends on a pile of bills or on a pad must pay within a second, as the purse on the screen shows: a pad
 # takes its first instalment, or the pile's first bill lands in the purse (after its flight of about a second, which the
 # check adds). It fails otherwise, and prints how many such drags there were and how many paid. Writes a picture of each
@@ -123,7 +122,7 @@ for start in range(w * h):
             if inside and not seen[j] and yellow(j):
                 seen[j] = 1
                 todo.append(j)
-    if len(blob) < 40:  # a thin line or a letter, not an arrow
+    if len(blob) < 12:  # a thin line or a letter, not an arrow, which may show only in part behind a bubble
         continue
     tip = (4 * sum(i % w for i in blob) / len(blob), 4 * max(i // w for i in blob))
     away = (tip[0] - cx) ** 2 + (tip[1] - cy) ** 2
@@ -137,17 +136,29 @@ if best:
 
 # Walks to the nearest arrow until the cat stands under its tip, or within NEARNESS thousandths of the window's height
 # of it, for at most SECONDS. Fails with 1 when no arrow shows, and with 2 when time runs out.
+# When a drag has not moved the cat, which the arrow's place on the screen shows, the next one goes round the obstacle,
+# to either side in turn, as a player feels along furniture.
 follow_arrow() {
-    local until=$(($(date +%s) + $1)) nearness=${2:-45} tip dx dy away
+    local until=$(($(date +%s) + $1)) nearness=${2:-45} tip dx dy away last= side=1
     while [ "$(date +%s)" -lt "$until" ]; do
         tip=$(arrow_tip)
         [ -n "$tip" ] || return 1
+        read -r dx dy <<<"$tip"
+        # The arrow bobs by some twenty pixels by itself.
+        if [ -n "$last" ] && [ $(((dx - ${last% *}) ** 2 + (dy - ${last#* }) ** 2)) -lt 625 ]; then
+            dx=$((dx - $(cat_x))) dy=$((dy - $(cat_y)))
+            steer $((side * -dy * 90 / (${dx#-} + ${dy#-} + 1))) $((side * dx * 90 / (${dx#-} + ${dy#-} + 1))) 0.5
+            side=$((-side)) last=
+            continue
+        fi
+        last=$tip
         read -r dx dy <<<"$tip"
         dx=$((dx - $(cat_x))) dy=$((dy + height * 25 / 1000 - $(cat_y)))
         away=$(awk -v x=$dx -v y=$dy 'BEGIN { printf "%d", sqrt(x * x + y * y) }')
         [ "$away" -gt $((height * nearness / 1000)) ] || return 0
         # A shorter hold may pass in a frame or two of a busy machine, and move nothing.
-        steer $((dx * 90 / away)) $((dy * 90 / away)) "$(awk -v d="$away" -v h="$height" 'BEGIN { s = d / h * 3; printf "%.2f", (s < 0.35 ? 0.35 : (s > 1 ? 1 : s)) }')"
+        steer $((dx * 90 / away)) $((dy * 90 / away)) \
+            "$(awk -v d="$away" -v h="$height" 'BEGIN { s = d / h * 3; printf "%.2f", (s < 0.35 ? 0.35 : (s > 1 ? 1 : s)) }')"
     done
     return 2
 }
@@ -190,8 +201,8 @@ wait_for_arrow() {
 
 # The purse's figure at the top of the window.
 purse() {
-    import -window root -crop "$((width * 18 / 100))x$((height * 4 / 100))+$((left + width * 12 / 100))+$((top + height * 25 / 1000))" \
-        +repage -depth 8 rgb:- | md5sum
+    local size="$((width * 18 / 100))x$((height * 4 / 100))" at="+$((left + width * 12 / 100))+$((top + height * 25 / 1000))"
+    import -window root -crop "$size$at" +repage -depth 8 rgb:- | md5sum
 }
 
 # After a drag that ended on a pad or a pile, whose purse read BEFORE as it began: the purse must change within a
@@ -234,23 +245,32 @@ shoot 04-received
 
 echo "Clean the room, door first"
 wait_for_arrow 90 || { echo "No lesson showed the dirty room" >&2; exit 1; }
-follow_arrow 40 || { echo "No lesson showed the room's door" >&2; exit 1; }
+# Right in, onto the floor, after which the arrows go on to the furniture.
+follow_arrow 20 15 || [ $? -eq 2 ] || { echo "No lesson showed the room's door" >&2; exit 1; }
 follow_arrows_until_gone 150
 sleep 2
 shoot 05-cleaned
 sleep 8 # the last piece gets clean; a lesson shows the next pad, and then the counter
 
-echo "Receive the next guest, collect the pile and pay into the next room's pad"
-arrive 60 || { echo "No lesson showed the counter again" >&2; exit 1; }
-wait_for_arrow 60 away || { echo "The arrow stayed on the counter" >&2; exit 1; }
-before=$(purse)
-arrive 30 || { echo "No lesson showed the pile" >&2; exit 1; }
-expect_paid "$before" "the counter's pile" 1.3 # the bills fly to the cat before the purse has them
-shoot 06-collected
-sleep 1 # the arrow goes on to the pad
-before=$(purse)
-arrive 30 || { echo "No lesson showed the pad" >&2; exit 1; }
-expect_paid "$before" "the next room's pad"
+echo "Receive the next guest, then collect the pile if the purse is short of the next room's pad, and pay into the pad"
+arrive 60 || { shoot lost; echo "No lesson showed the counter again" >&2; exit 1; }
+wait_for_arrow 60 away || { shoot lost; echo "The arrow stayed on the counter" >&2; exit 1; }
+for _ in 1 2; do
+    # The pile lies beside the counter, and the pad is a corridor away.
+    wait_for_arrow 20 || { shoot lost; echo "No lesson showed the pile or the pad" >&2; exit 1; }
+    read -r dx dy <<<"$(arrow_tip)"
+    if [ $(((dx - $(cat_x)) ** 2 + (dy - $(cat_y)) ** 2)) -lt $((height * height * 9 / 100)) ]; then
+        what="the counter's pile" extra=1.3 # the bills fly to the cat before the purse has them
+    else
+        what="the next room's pad" extra=0
+    fi
+    before=$(purse)
+    arrive 60 || { shoot lost; echo "No lesson showed $what" >&2; exit 1; }
+    expect_paid "$before" "$what" "$extra"
+    [ "$what" = "the counter's pile" ] || break
+    sleep 1 # the arrow goes on to the pad
+done
+shoot 06-paying
 sleep 4
 shoot 07-paid
 
