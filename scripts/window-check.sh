@@ -91,6 +91,7 @@ steer() {
     xdotool mousemove $x $y mousedown 1 sleep 0.1 mousemove $((x + dx / 3)) $((y + dy / 3)) sleep 0.1 \
         mousemove $((x + dx)) $((y + dy)) sleep "$3" mouseup 1
     released_at=$(date +%s.%N)
+    released_purse=$(purse)
     sleep 0.3
 }
 
@@ -205,11 +206,13 @@ purse() {
     import -window root -crop "$size$at" +repage -depth 8 rgb:- | md5sum
 }
 
-# After a drag that ended on a pad or a pile, whose purse read BEFORE as it began: the purse must change within a
-# second of the release, plus EXTRA seconds for what flies to the purse.
+# After a drag that ended on a pad or a pile: the purse must change within a second of the release, plus EXTRA seconds
+# for what flies to the purse. BEFORE is the purse as the walk began, for a pile that the cat took on its way onto it;
+# a pad is judged from the release on, so that a tip caught on the way counts for nothing.
 drags_on_money=0 paid_in_time=0
 expect_paid() {
     local before=$1 what=$2 extra=${3:-0}
+    [ "$extra" != 0 ] || before=$released_purse
     drags_on_money=$((drags_on_money + 1))
     while awk -v r="$released_at" -v now="$(date +%s.%N)" -v e="$extra" 'BEGIN { exit !(now - r < 1 + e) }'; do
         if [ "$(purse)" != "$before" ]; then
@@ -254,6 +257,8 @@ sleep 8 # the last piece gets clean; a lesson shows the next pad, and then the c
 
 echo "Receive the next guest, then collect the pile if the purse is short of the next room's pad, and pay into the pad"
 arrive 60 || { shoot lost; echo "No lesson showed the counter again" >&2; exit 1; }
+# A cat still in the room was shown the way out first.
+if wait_for_arrow 5 away; then arrive 60 || { shoot lost; echo "No lesson showed the counter again" >&2; exit 1; }; fi
 wait_for_arrow 60 away || { shoot lost; echo "The arrow stayed on the counter" >&2; exit 1; }
 for _ in 1 2; do
     # The pile lies beside the counter, and the pad is a corridor away.
