@@ -1,10 +1,14 @@
 #!/usr/bin/env bash
 # Plays the first minutes of a new game in a real window on a virtual portrait display, by mouse drags on the joystick and
-# clicks: agrees to the terms, receives a guest at the counter, collects the charge, cleans the room, pays into the next
-# room's pad, closes the window, starts again and walks back to the pad. Writes a picture of each step. The steering is
-# blind and by time, as a finger's would be with closed eyes: a lesson that turns the camera away at another moment, or a
-# busy machine, leaves the player short of a target on the longer walks. Look at the pictures to see how far it got.
+# clicks: agrees to the terms, receives a guest at the counter, cleans the room, receives the next guest, collects the
+# pile if need be and pays into the next room's pad, closes the window and starts again. The steering follows the lessons'
+# arrows by sight: the cat stays in the middle of the window, and each drag heads for the tip of the nearest arrow.
+# Every drag that ends on a pile of bills or on a pad must pay within a second, as the purse on the screen shows: a pad
+# takes its first instalment, or the pile's first bill lands in the purse (after its flight of about a second, which the
+# check adds). It fails otherwise, and prints how many such drags there were and how many paid. Writes a picture of each
+# step.
 # Usage: scripts/window-check.sh [FOLDER FOR THE PICTURES]   (needs a built game: cmake --build build)
+# DISPLAY_NUMBER picks the virtual display; a random one otherwise.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 pictures=$(realpath -m "${1:-$root/build/screenshots/window}")
@@ -16,8 +20,9 @@ done
 
 rm -rf "$pictures" && mkdir -p "$pictures"
 data=$(mktemp -d)
-export DISPLAY=:$((90 + RANDOM % 100))
-Xvfb "$DISPLAY" -screen 0 720x1280x24 -nolisten tcp >"$pictures/xvfb.log" 2>&1 &
+export DISPLAY=:${DISPLAY_NUMBER:-$((90 + RANDOM % 100))}
+screen_width=720 screen_height=1280
+Xvfb "$DISPLAY" -screen 0 ${screen_width}x${screen_height}x24 -nolisten tcp >"$pictures/xvfb.log" 2>&1 &
 display_pid=$!
 game_pid=
 cleanup() {
@@ -79,12 +84,146 @@ click() {
 
 # Drags the joystick from the lower middle of the window by (DX, DY) pixels of a 720 x 1280 window, and holds it there
 # for SECONDS. The stick is at full speed from half its reach on, so only the direction matters.
+released_at=0
 steer() {
     local x=$((left + width / 2)) y=$((top + height * 77 / 100))
     local dx=$(($1 * width / 720)) dy=$(($2 * height / 1280))
     xdotool mousemove $x $y mousedown 1 sleep 0.1 mousemove $((x + dx / 3)) $((y + dy / 3)) sleep 0.1 \
         mousemove $((x + dx)) $((y + dy)) sleep "$3" mouseup 1
+    released_at=$(date +%s.%N)
+    released_purse=$(purse)
     sleep 0.3
+}
+
+# Where the cat stands: the camera keeps it in the middle of the window.
+cat_x() { echo $((left + width / 2)); }
+cat_y() { echo $((top + height / 2 + height * 28 / 1000)); }
+
+# Prints "X Y", the tip of the lesson's arrow nearest to the cat in screen pixels, or nothing. The arrows are of one
+# yellow, which the stars of the level bar at the top left also use, so that corner is left out.
+arrow_tip() {
+    import -window root -resize 25% -depth 8 rgb:- | python3 -c '
+import sys
+w, h, cx, cy, right, bottom = (int(a) for a in sys.argv[1:])
+data = sys.stdin.buffer.read()
+seen = bytearray(w * h)
+def yellow(i):
+    return data[3 * i] > 235 and 190 < data[3 * i + 1] < 230 and 50 < data[3 * i + 2] < 110
+best = None
+for start in range(w * h):
+    if seen[start] or not yellow(start) or (start % w < right and start // w < bottom):
+        continue
+    seen[start] = 1
+    todo, blob = [start], []
+    while todo:
+        i = todo.pop()
+        blob.append(i)
+        x, y = i % w, i // w
+        for j, inside in ((i - 1, x > 0), (i + 1, x < w - 1), (i - w, y > 0), (i + w, y < h - 1)):
+            if inside and not seen[j] and yellow(j):
+                seen[j] = 1
+                todo.append(j)
+    if len(blob) < 12:  # a thin line or a letter, not an arrow, which may show only in part behind a bubble
+        continue
+    tip = (4 * sum(i % w for i in blob) / len(blob), 4 * max(i // w for i in blob))
+    away = (tip[0] - cx) ** 2 + (tip[1] - cy) ** 2
+    if best is None or away < best[0]:
+        best = (away, tip)
+if best:
+    print("%d %d" % best[1])
+' "$((screen_width / 4))" "$((screen_height / 4))" "$(cat_x)" "$(cat_y)" \
+        "$(((left + width * 57 / 100) / 4))" "$(((top + height * 16 / 100) / 4))"
+}
+
+# Walks to the nearest arrow until the cat stands under its tip, or within NEARNESS thousandths of the window's height
+# of it, for at most SECONDS. Fails with 1 when no arrow shows, and with 2 when time runs out.
+# When a drag has not moved the cat, which the arrow's place on the screen shows, the next one goes round the obstacle,
+# to either side in turn, as a player feels along furniture.
+follow_arrow() {
+    local until=$(($(date +%s) + $1)) nearness=${2:-45} tip dx dy away last= side=1
+    while [ "$(date +%s)" -lt "$until" ]; do
+        tip=$(arrow_tip)
+        [ -n "$tip" ] || return 1
+        read -r dx dy <<<"$tip"
+        # The arrow bobs by some twenty pixels by itself.
+        if [ -n "$last" ] && [ $(((dx - ${last% *}) ** 2 + (dy - ${last#* }) ** 2)) -lt 625 ]; then
+            dx=$((dx - $(cat_x))) dy=$((dy - $(cat_y)))
+            steer $((side * -dy * 90 / (${dx#-} + ${dy#-} + 1))) $((side * dx * 90 / (${dx#-} + ${dy#-} + 1))) 0.5
+            side=$((-side)) last=
+            continue
+        fi
+        last=$tip
+        read -r dx dy <<<"$tip"
+        dx=$((dx - $(cat_x))) dy=$((dy + height * 25 / 1000 - $(cat_y)))
+        away=$(awk -v x=$dx -v y=$dy 'BEGIN { printf "%d", sqrt(x * x + y * y) }')
+        [ "$away" -gt $((height * nearness / 1000)) ] || return 0
+        # A shorter hold may pass in a frame or two of a busy machine, and move nothing.
+        steer $((dx * 90 / away)) $((dy * 90 / away)) \
+            "$(awk -v d="$away" -v h="$height" 'BEGIN { s = d / h * 3; printf "%.2f", (s < 0.35 ? 0.35 : (s > 1 ? 1 : s)) }')"
+    done
+    return 2
+}
+
+# Follows the arrows, which may hide for a moment behind a bubble or turn away with the camera, until the cat stands under
+# one, for at most SECONDS.
+arrive() {
+    local until=$(($(date +%s) + $1))
+    while [ "$(date +%s)" -lt "$until" ]; do
+        follow_arrow 15 && return 0
+        sleep 1
+    done
+    return 1
+}
+
+# Goes where the lesson points until its arrows have gone, for at most SECONDS: the room's door, then one piece of
+# furniture after another, each as near as the furniture lets the cat come.
+follow_arrows_until_gone() {
+    local until=$(($(date +%s) + $1))
+    while [ "$(date +%s)" -lt "$until" ]; do
+        follow_arrow 8 90 || [ $? -eq 2 ] || return 0
+        sleep 1
+    done
+}
+
+# Waits at most SECONDS for an arrow to show, or with "away" for the nearest one to be off the cat.
+wait_for_arrow() {
+    local until=$(($(date +%s) + $1)) tip dx dy
+    while [ "$(date +%s)" -lt "$until" ]; do
+        tip=$(arrow_tip)
+        if [ -n "$tip" ]; then
+            [ "${2:-}" = away ] || return 0
+            read -r dx dy <<<"$tip"
+            [ $(((dx - $(cat_x)) ** 2 + (dy - $(cat_y)) ** 2)) -lt $((height * height / 100)) ] || return 0
+        fi
+        sleep 0.5
+    done
+    return 1
+}
+
+# The purse's figure at the top of the window.
+purse() {
+    local size="$((width * 18 / 100))x$((height * 4 / 100))" at="+$((left + width * 12 / 100))+$((top + height * 25 / 1000))"
+    import -window root -crop "$size$at" +repage -depth 8 rgb:- | md5sum
+}
+
+# After a drag that ended on a pad or a pile: the purse must change within a second of the release, plus EXTRA seconds
+# for what flies to the purse. BEFORE is the purse as the walk began, for a pile that the cat took on its way onto it;
+# a pad is judged from the release on, so that a tip caught on the way counts for nothing.
+drags_on_money=0 paid_in_time=0
+expect_paid() {
+    local before=$1 what=$2 extra=${3:-0}
+    [ "$extra" != 0 ] || before=$released_purse
+    drags_on_money=$((drags_on_money + 1))
+    while awk -v r="$released_at" -v now="$(date +%s.%N)" -v e="$extra" 'BEGIN { exit !(now - r < 1 + e) }'; do
+        if [ "$(purse)" != "$before" ]; then
+            paid_in_time=$((paid_in_time + 1))
+            echo "  the drag that ended on $what paid within a second"
+            return
+        fi
+        sleep 0.05
+    done
+    shoot "unpaid-$drags_on_money"
+    echo "The drag that ended on $what paid nothing within a second" >&2
 }
 
 shoot() {
@@ -102,71 +241,52 @@ click 0.31 0.608 # Don't Allow
 sleep 8
 shoot 03-hotel
 
-echo "Steer to the counter and receive a guest"
-steer 60 -6 0.35
-sleep 18 # the lesson shows the stack once the guest has gone
+echo "Follow the arrow to the counter and receive a guest"
+follow_arrow 30 || { echo "No lesson showed the counter" >&2; exit 1; }
+sleep 25 # the guest checks in; then the camera follows it into the room, and the stick is off meanwhile
 shoot 04-received
 
-echo "Collect the charge from the counter's stack"
-steer 90 -40 1.1
-steer 90 -38 0.4
-steer 90 -15 0.3
-sleep 3
-shoot 05-collected
-# The guest sleeps and leaves; then a lesson turns the camera to the dirty room, and while the camera looks elsewhere the
-# stick is off.
-sleep 30
+echo "Clean the room, door first"
+wait_for_arrow 90 || { echo "No lesson showed the dirty room" >&2; exit 1; }
+# Right in, onto the floor, after which the arrows go on to the furniture.
+follow_arrow 20 15 || [ $? -eq 2 ] || { echo "No lesson showed the room's door" >&2; exit 1; }
+follow_arrows_until_gone 150
+sleep 2
+shoot 05-cleaned
+sleep 8 # the last piece gets clean; a lesson shows the next pad, and then the counter
 
-echo "Walk to the guest room and clean it"
-steer 70 -80 1.2 # up to the room's corner
-steer 80 -50 0.5
-steer 60 10 2.0 # along its side, up to the plant
-steer -52 30 0.3 # round the plant
-steer 0 60 0.6
-steer 60 40 1.6
-steer 20 -60 0.7 # before the front rail
-shoot 06-at-the-room
-for _ in 1 2 3 4 5; do
-    steer 52 -30 0.25 # along the rail, until the door lets the player in
-    steer -52 -30 0.4
+echo "Receive the next guest, then collect the pile if the purse is short of the next room's pad, and pay into the pad"
+arrive 60 || { shoot lost; echo "No lesson showed the counter again" >&2; exit 1; }
+# A cat still in the room was shown the way out first.
+if wait_for_arrow 5 away; then arrive 60 || { shoot lost; echo "No lesson showed the counter again" >&2; exit 1; }; fi
+wait_for_arrow 60 away || { shoot lost; echo "The arrow stayed on the counter" >&2; exit 1; }
+for _ in 1 2; do
+    # The pile lies beside the counter, and the pad is a corridor away.
+    wait_for_arrow 20 || { shoot lost; echo "No lesson showed the pile or the pad" >&2; exit 1; }
+    read -r dx dy <<<"$(arrow_tip)"
+    if [ $(((dx - $(cat_x)) ** 2 + (dy - $(cat_y)) ** 2)) -lt $((height * height * 9 / 100)) ]; then
+        what="the counter's pile" extra=1.3 # the bills fly to the cat before the purse has them
+    else
+        what="the next room's pad" extra=0
+    fi
+    before=$(purse)
+    arrive 60 || { shoot lost; echo "No lesson showed $what" >&2; exit 1; }
+    expect_paid "$before" "$what" "$extra"
+    [ "$what" = "the counter's pile" ] || break
+    sleep 1 # the arrow goes on to the pad
 done
+shoot 06-paying
 sleep 4
-steer -52 -30 1.5 # to the back wall, by the bed
-sleep 4
-steer 52 -30 1.0 # to the right-hand wall, by the table
-steer 52 30 0.6
-sleep 4
-steer -52 30 2.0 # to the left-hand wall, by the chest of drawers
-steer -52 -30 0.6
-sleep 5
-shoot 07-cleaned
-sleep 6 # a lesson shows the next pad
-
-echo "Pay into the next room's pad"
-steer 52 30 1.5 # to the front rail
-steer 52 -30 0.5 # to the door
-steer 52 30 0.6 # out
-steer 52 -30 1.8 # along the corridor to the pad
-sleep 4
-shoot 08-paying
+shoot 07-paid
 
 echo "Close the window and start again"
 close_window
 start_game
-shoot 09-again
-steer 60 -6 0.35
-steer 90 -40 1.1
-steer 90 -38 0.4
-steer 90 -15 0.3
-steer 70 -80 1.2
-steer 80 -50 0.5
-steer 0 60 0.6
-steer 52 30 1.6
-steer 52 -30 2.6
-sleep 1
-shoot 10-back-at-the-pad
-convert "$pictures/08-paying.png" "$pictures/10-back-at-the-pad.png" +append -resize 50% "$pictures/before-and-after.png"
+shoot 08-again
+convert "$pictures/07-paid.png" "$pictures/08-again.png" +append -resize 50% "$pictures/before-and-after.png"
 
+echo "$drags_on_money drags ended on piles and pads, and $paid_in_time of them paid within a second"
+[ "$paid_in_time" -eq "$drags_on_money" ] || exit 1
 if grep -E ' (error|critical):' "$data/velmora.log"; then echo "The game logged errors" >&2; exit 1; fi
-echo "Look at the pictures: $pictures/before-and-after.png shows the purse, the level and the pad before the window"
-echo "was closed and after the new start, which must be the same."
+echo "Look at the pictures: $pictures/before-and-after.png shows the purse and the level before the window was closed"
+echo "and after the new start, which must be the same."

@@ -90,8 +90,12 @@ void PointerSystem::BeginDrag(Vec2 pixel) {
     const Vec2 way = event.position - event.pressPosition;
     if (glm::length(way) < DragThreshold) return;
 
-    _press->dragged =
-        FindUpwards<DragHandler>(_press->hit.Get(), [&](const auto& each) { return each->AcceptsDrag(way); });
+    const auto accepts = [&](const auto& each) { return each->AcceptsDrag(way); };
+    _press->dragged = FindUpwards<DragHandler>(_press->hit.Get(), accepts);
+    // What the finger came down on may have gone since, as a cover that was closing does. The drag then goes to what
+    // lies under that place now, rather than being lost for as long as the finger stays down.
+    if (SceneObject* now = ObjectAt(_press->pixel); !_press->dragged && now != _press->hit.Get())
+        _press->dragged = FindUpwards<DragHandler>(now, accepts);
     if (!_press->dragged) return;
     Send(_press->dragged, &DragHandler::OnBeginDrag, event);
 

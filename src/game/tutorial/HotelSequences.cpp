@@ -13,6 +13,7 @@
 #include "game/hotel/rooms/GuestRoom.h"
 #include "game/hotel/units/CarrySlot.h"
 #include "game/hotel/units/GuestUnit.h"
+#include "game/hotel/units/PlayerUnit.h"
 #include "game/save/UserData.h"
 #include "game/stage/MainCamera.h"
 #include "game/tutorial/TutorialSequences.h"
@@ -77,7 +78,11 @@ private:
     float _usualSpeed;
 };
 
+/// The furniture is reached only through the door, so a player outside the room is shown the door first.
 void PointAtDirt(TutorialTool& tool, const GuestRoom& room) {
+    if (!room.IsOnFloor(Find<PlayerUnit>("Player")->GetTransform().Position2D()))
+        return tool.PointAt({room.RoomServiceUnitHolder()});
+
     std::vector<Ref<Transform>> anchors;
     for (const auto& furniture : room.CleanableObjects())
         if (furniture->IsDirty()) anchors.emplace_back(furniture->HudPlaceHolder());
@@ -120,6 +125,12 @@ Routine UnlockSecondRoom(TutorialTool& tool) {
     GlobalEventSystem::SendMessage(EventTutoSecondRoomFootholdChecked{});
 }
 
+/// Points at something outside the room; a player still in it is shown the way out first, by the door.
+void PointOutOf(TutorialTool& tool, const GuestRoom& room, Transform& target) {
+    const bool isInside = room.IsOnFloor(Find<PlayerUnit>("Player")->GetTransform().Position2D());
+    tool.PointAt({isInside ? room.RoomServiceFoothold().GetTransform() : target});
+}
+
 /// Points at the next step towards a guest in the room, or at nothing while there is one.
 void PointAtWorkFor(TutorialTool& tool, const GuestRoom& room) {
     if (room.IsDirty())
@@ -127,7 +138,7 @@ void PointAtWorkFor(TutorialTool& tool, const GuestRoom& room) {
     else if (HasReceivedGuest(room))
         tool.ClearArrows();
     else
-        tool.PointAt({CounterSpot()});
+        PointOutOf(tool, room, CounterSpot());
 }
 
 Routine ContinueReception(TutorialTool& tool) {
@@ -146,8 +157,8 @@ Routine ContinueReception(TutorialTool& tool) {
     // The pile falls short when the game was left with bills in the air. It takes another guest then.
     for (; isShortOfCash(); co_await NextFrame()) {
         if (stack->TotalAmount() > 0) {
-            tool.PointAt({stack->GetTransform()});
-            co_await WaitWhile([&] { return isShortOfCash() && stack->TotalAmount() > 0; });
+            for (; isShortOfCash() && stack->TotalAmount() > 0; co_await NextFrame())
+                PointOutOf(tool, *room, stack->GetTransform());
             tool.ClearArrows();
             co_await WaitForSeconds(PauseSeconds);
         } else {
@@ -155,7 +166,7 @@ Routine ContinueReception(TutorialTool& tool) {
         }
     }
 
-    for (; pad->IsUnlockable(); co_await NextFrame()) tool.PointAt({pad->GetTransform()});
+    for (; pad->IsUnlockable(); co_await NextFrame()) PointOutOf(tool, *room, pad->GetTransform());
     tool.ClearArrows();
 }
 

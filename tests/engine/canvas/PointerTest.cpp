@@ -72,6 +72,22 @@ TEST_F(PointerTest, AListScrollsInPlaceOfAClickAndHidesWhatIsOutOfSight) {
     EXPECT_EQ(view.Offset(), atRest);
 }
 
+TEST_F(PointerTest, AFingerThatCameDownOnACoverThatWentSinceDragsWhatIsUnderIt) {
+    ScrollView& view = ShowList();
+    SceneObject& cover = Show("{name: Cover, Canvas: {order: 1}, Image: , Button: }");
+    Input::Post({InputEvent::Type::PointerDown, {360, 500}});
+    Step();
+    cover.SetActive(false);
+    for (float y = 520; y <= 700; y += 20) {
+        Input::Post({InputEvent::Type::PointerMove, {360, y}});
+        Step();
+    }
+    Input::Post({InputEvent::Type::PointerUp, {360, 700}});
+    Step();
+    EXPECT_GT(view.Offset(), 150);
+    EXPECT_THAT(_clicks, ElementsAre());
+}
+
 TEST_F(PointerTest, AListSpringsBackAndTheWheelStopsAtItsEnds) {
     ScrollView& view = ShowList();
     Drag({360, 800}, {360, 300});

@@ -1,6 +1,9 @@
 // The rules that the code relies on in every hotel.
 
+#include "draw_order/IsometricObject.h"
 #include "engine/path/PathGrid.h"
+#include "engine/physics/Colliders.h"
+#include "engine/physics/Physics.h"
 #include "engine/scene/Template.h"
 #include "game/hotel/facilities/HotelCounter.h"
 #include "game/hotel/facilities/InteractableZone.h"
@@ -12,6 +15,7 @@
 #include "game/hotel/rooms/CleanableObject.h"
 #include "game/hotel/rooms/GuestRoom.h"
 #include "game/hotel/staff/PorterUnit.h"
+#include "game/hotel/units/PlayerUnit.h"
 #include "game/hotel/units/WaitingUnitQueue.h"
 #include "game/save/UserData.h"
 #include "game/stage/Stage.h"
@@ -137,6 +141,40 @@ TEST_P(HotelRulesTest, EveryPadComesOnOfferOpensItsThingAndLeavesTheHotelInWorki
         ExpectLinkedThingOpen(offered.back()->IdTag().Name);
         ExpectEveryPlaceInUseReachable();
         ExpectRacksAndBinsWhereNeeded();
+    }
+}
+
+/// The least distance between two outlines, which is that from a corner of one to the other.
+float Gap(const Shape& one, const Shape& other) {
+    float gap = std::numeric_limits<float>::max();
+    for (const auto& [from, to] : {std::pair(&one, &other), std::pair(&other, &one)})
+        for (const Vec2 corner : from->points) gap = std::min(gap, to->DistanceTo(corner) - from->radius);
+    return gap;
+}
+
+// A narrower gap looks like a way through, and the cat sticks in it. A wall that the scenery stands against may go on
+// in a piece of its own, which is no gap.
+TEST_P(HotelRulesTest, TheLobbysSceneryStandsAgainstTheWallsOrLeavesThePlayerRoomToPass) {
+    Enter();
+    constexpr float Touching = 0.02F;
+    const Rect body = Stage::Instance()->TryGetStageDriven<PlayerUnit>()->GetComponent<CapsuleCollider>()->Bounds();
+    const float bodyWidth = std::max(body.Width(), body.Height());
+    for (const SceneObject& scenery : Stage::Instance()->Object().Children()) {
+        const Ref<FootprintCollider> solid = scenery.GetComponent<FootprintCollider>();
+        if (!solid || !scenery.GetComponent<IsometricObject>()) continue;
+        const Shape own = solid->Shapes().front();
+        std::vector<Shape> around =
+            Physics::Current().ObstaclesIn({own.Bounds().min - bodyWidth, own.Bounds().max + bodyWidth});
+        std::erase_if(around, [&](const Shape& other) { return other.points == own.points; });
+        std::vector<Shape> touched;
+        for (const Shape& other : around)
+            if (Gap(own, other) < Touching) touched.push_back(other);
+        for (const Shape& other : around) {
+            const auto isJoined = [&](const Shape& wall) { return Gap(wall, other) < Touching; };
+            const float gap = Gap(own, other);
+            EXPECT_TRUE(gap < Touching || gap > bodyWidth || std::ranges::any_of(touched, isJoined))
+                << scenery.Path() << " leaves a gap of " << gap;
+        }
     }
 }
 

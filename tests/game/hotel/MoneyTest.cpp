@@ -133,6 +133,18 @@ TEST_F(MoneyTest, BillsCollectedWhileOthersDropOntoThemAreAllCredited) {
     EXPECT_THAT(Amounts(), ElementsAre());
 }
 
+TEST_F(MoneyTest, APlayerAnywhereOnAStacksMatCollectsTheWholePileWithinASecond) {
+    OpenHotel();
+    // Three bills lie in the back half of the pile, and the player stands at each tip of the mat in turn.
+    for (const Vec2 offset : {Vec2(0.6F, 0), Vec2(-0.6F, 0), Vec2(0, 0.33F), Vec2(0, -0.33F)}) {
+        The<PlayerUnit>().GetTransform().SetPosition(Stack().GetTransform().Position2D() + offset);
+        Stack().CreateBillAndPush(Stack().GetTransform().Position(), 30);
+        EXPECT_TRUE(RunUntil([] { return Stack().TotalAmount() == 0; }, 1)) << "at " << offset.x << ", " << offset.y;
+        RunFor(2);
+    }
+    EXPECT_EQ(Cash().GetAmount(), 120);
+}
+
 TEST_F(MoneyTest, APadTakesWhatThePlayerHasAndOpensItsRoomWhenAllHasLanded) {
     OpenHotel();
     int announcements = 0;
@@ -156,9 +168,15 @@ TEST_F(MoneyTest, APadTakesWhatThePlayerHasAndOpensItsRoomWhenAllHasLanded) {
     EXPECT_EQ(announcements, 1);
     EXPECT_GT(Levels().Exp(), 0);
 
-    // The next pad has appeared under the player, who must step onto it anew.
+    // The next pad has appeared under the player, who pays into it only after a step on it.
     EXPECT_TRUE(IsShown(SecondRoomUpgradePad));
+    RunFor(1);
     EXPECT_EQ(Cash().GetAmount(), 960);
+    The<PlayerUnit>().SetIsRunning(true);
+    Step(2);
+    The<PlayerUnit>().SetIsRunning(false);
+    RunFor(1);
+    EXPECT_LT(Cash().GetAmount(), 960);
 }
 
 TEST_F(MoneyTest, APadThatWaitsForALevelTakesNothingUntilThen) {

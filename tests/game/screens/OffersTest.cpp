@@ -18,6 +18,7 @@
 #include "game/tables/AdsTable.h"
 #include "game/tables/StageLevelTable.h"
 #include "game/widgets/IconTextElement.h"
+#include "game/widgets/Joystick.h"
 
 namespace velmora {
 namespace {
@@ -79,6 +80,36 @@ TEST_F(Offers, TheCashOfferPaysOnceForGemsOrAWatchedAdAndNothingForACancelledOne
     ExpectSettled();
     EXPECT_GE(Cash() - cash, amount);
     EXPECT_LT(Cash() - cash, 2 * amount);
+}
+
+TEST_F(Offers, AFingerOnAnOfferAsItsTimeRunsOutStillOpensIt) {
+    MainCanvas::Instance()->ShowMoveSpeedOffer();
+    RunFor(Consts::MoveAdOfferDurationSec - 0.1);
+    const Vec2 pixel = PixelOf(*FindShown("MoveSpeedOffer"));
+    Input::Post({InputEvent::Type::PointerDown, pixel});
+    RunFor(0.5);
+    Input::Post({InputEvent::Type::PointerUp, pixel});
+    EXPECT_TRUE(RunUntil([&] { return IsOpen<AdOfferPopup>(); }, 1));
+}
+
+TEST_F(Offers, AFingerPutDownWhileTheAdEndsSteersOnceTheAdAndItsPopupHaveGone) {
+    MainCanvas::Instance()->ShowCashOffer(1'000);
+    TapOn("CashOffer");
+    ASSERT_TRUE(RunUntil([&] { return IsOpen<AdOfferPopup>(); }));
+    TapOn("AdOfferPopup/AdButton");
+    ASSERT_TRUE(FindShown("RewardedAd"));
+
+    const Vec2 finger = Vec2(World::Current().ScreenSize()) * Vec2(0.5F, 0.77F);
+    Input::Post({InputEvent::Type::PointerDown, finger});
+    ASSERT_TRUE(RunUntil([&] { return !FindShown("RewardedAd") && !IsOpen<AdOfferPopup>(); }, 10));
+    RunFor(0.5);
+    for (int step = 1; step <= 5; ++step) {
+        Input::Post({InputEvent::Type::PointerMove, finger + Vec2(0, -20 * step)});
+        Step();
+    }
+    EXPECT_TRUE(Joystick::Instance()->IsDragging());
+    Input::Post({InputEvent::Type::PointerUp, finger + Vec2(0, -100)});
+    Step();
 }
 
 TEST_F(Offers, TheCashOfferTakesAnAdTicketInPlaceOfAnAd) {

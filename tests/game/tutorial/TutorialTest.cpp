@@ -208,7 +208,12 @@ TEST_F(TutorialTest, ANewPlayerIsLedFromTheFirstGuestToTheSecondRoom) {
     EXPECT_TRUE(MainCamera::Instance()->IsFocusing());
     ASSERT_TRUE(RunUntil([&] { return Running() == Clean; }));
 
+    // From outside the room the arrow shows the door, the only way in, and inside it shows each piece to clean.
     ASSERT_TRUE(FirstRoom().IsDirty());
+    Step(2);
+    EXPECT_THAT(Pointed(), ElementsAre(FirstRoom().RoomServiceUnitHolder().Object().Name()));
+    PutPlayerAt(FirstRoom().RoomServiceUnitHolder());
+    Step(2);
     const auto dirt = FirstRoom().CleanableObjects();
     EXPECT_EQ(Pointed().size(), static_cast<std::size_t>(std::ranges::count_if(dirt, &CleanableObject::IsDirty)));
     for (const auto& furniture : dirt) {
@@ -220,6 +225,9 @@ TEST_F(TutorialTest, ANewPlayerIsLedFromTheFirstGuestToTheSecondRoom) {
     EXPECT_THAT(Pointed(), ElementsAre("Foothold_1"));
     ASSERT_TRUE(RunUntil([&] { return Running() == MoreReception; }));
     EXPECT_TRUE(Record().IsCompleted(SecondRoom));
+    // The player who cleaned the room is still in it, and is shown the way out before the counter.
+    Step(2);
+    EXPECT_THAT(Pointed(), ElementsAre(FirstRoom().RoomServiceFoothold().Object().Name()));
 
     // Then guests and their money, wherever the arrows point, until the pad is paid.
     for (int turn = 0; turn < 40 && !Running().empty(); ++turn) {

@@ -91,6 +91,15 @@ void BillStack::Drop(Bill& bill, bool isMerged) {
         });
 }
 
+void BillStack::CollectAll(const Collider& other) {
+    const Ref<PlayerUnit> player = other.Carried<PlayerUnit>();
+    if (!player) return;
+    for (std::size_t bottom = 0; bottom < _countOfOneLayer; ++bottom) {
+        const Ref<Bill> bill = _slots[bottom].bill;
+        if (bill && bill->IsCollectable()) std::exchange(bill->OnCollisionEnterPlayer, {})(*bill, *player);
+    }
+}
+
 void BillStack::CollectColumn(std::size_t bottom, PlayerUnit& player) {
     for (std::size_t i = bottom + _countOfOneLayer; i < _slots.size(); i += _countOfOneLayer) Pop(_slots[i], player);
     Pop(_slots[bottom], player);

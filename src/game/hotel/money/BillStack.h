@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/physics/Collider.h"
 #include "game/stage/StageDrivenBehavior.h"
 
 namespace velmora {
@@ -8,8 +9,9 @@ class Bill;
 class PlayerUnit;
 class SpriteRenderer;
 
-/// The pile of bills beside something that earns. Its total is saved. Touching a bottom bill collects its column.
-class BillStack final : public StageDrivenBehavior {
+/// The pile of bills beside something that earns. Its total is saved. Touching a bottom bill collects its column, and
+/// so does a player whose reach is anywhere on the stack's own trigger, which covers the mat that the pile lies on.
+class BillStack final : public StageDrivenBehavior, public TriggerListener {
 public:
     /// A charge arrives as this many bills.
     static constexpr int BillsPerCharge = 3;
@@ -32,9 +34,13 @@ private:
     };
 
     void OnWake() override;
+    void OnTriggerEnter(Collider& other) override { CollectAll(other); }
+    /// Bills that land under a player who stands at the mat's edge, out of their own reach, are taken too.
+    void OnTriggerStay(Collider& other) override { CollectAll(other); }
 
     Slot& ChooseSlot();
     static void Drop(Bill& bill, bool isMerged);
+    void CollectAll(const Collider& other);
     void CollectColumn(std::size_t bottom, PlayerUnit& player);
     void Pop(Slot& slot, PlayerUnit& player);
     void SaveTotal() const;

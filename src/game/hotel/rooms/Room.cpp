@@ -120,6 +120,10 @@ void RoomBase::OnUnlockFinish() {
     root->SetActive(true);
 }
 
+bool RoomBase::IsOnFloor(Vec2 point) const {
+    return tilemap && tilemap->HasTile(tilemap->WorldToCell(point));
+}
+
 void RoomBase::UpdateOutsideWall() {
     if (_cachedCellPositions.empty()) return;
     _stage->WallBuilder().UpdateTilesToFloor(std::exchange(_cachedCellPositions, {}), isOutdoor);

@@ -37,6 +37,8 @@ public:
 
     /// Hands the room's floor to the stage's wall builder, once.
     void UpdateOutsideWall();
+    /// Whether the point lies on the room's own floor; never for a room without one.
+    bool IsOnFloor(Vec2 point) const;
 
 protected:
     /// Also catches up with pads that were paid just before the game was left. An override calls this.

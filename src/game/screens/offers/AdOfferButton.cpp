@@ -25,13 +25,20 @@ void AdOfferButton::Init(std::string_view text, float durationSec, Asset<Sprite>
     Object().SetActive(true);
 }
 
+void AdOfferButton::OnWake() {
+    OfferButton::OnWake();
+    Button().OnPointerDownEvent.Connect(*this, [this] { _isHeld = true; });
+    Button().OnPointerUpEvent.Connect(*this, [this] { _isHeld = false; });
+}
+
 void AdOfferButton::OnEnable() {
     OfferButton::OnEnable();
     _isLeaving = false;
+    _isHeld = false;
 }
 
 void AdOfferButton::OnUpdate() {
-    if (_isPaused || _isLeaving) return;
+    if (_isPaused || _isLeaving || _isHeld) return;
 
     _timer.Update(Time::Delta());
     timeGaugeFill->SetFillAmount(1 - _timer.Elapsed() / _timer.Duration());

@@ -10,7 +10,8 @@ class Image;
 class Text;
 struct Sprite;
 
-/// An offer that goes when its gauge has drained. The gauge also stands still while the main screen is hidden.
+/// An offer that goes when its gauge has drained. The gauge also stands still while the main screen is hidden, and
+/// while a finger is on the button, so that a tap begun on a shown offer is never lost to its time running out.
 class AdOfferButton final : public OfferButton {
 public:
     /// Shows the button with a full gauge.
@@ -22,6 +23,7 @@ public:
     void TimerResume() { _isPaused = false; }
 
 private:
+    void OnWake() override;
     void OnEnable() override;
     void OnUpdate() override;
     void OnClickOfferButton() override;
@@ -34,6 +36,7 @@ private:
     Timer _timer;
     bool _isPaused = false;
     bool _isLeaving = false;
+    bool _isHeld = false;
 
     BOOST_DESCRIBE_CLASS(AdOfferButton, (OfferButton), (), (), (timeGaugeFill, cashIcon, amountText))
 };

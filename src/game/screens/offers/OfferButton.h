@@ -12,11 +12,13 @@ class RectTransform;
 /// The base of the buttons that slide in at the side of the main screen whenever they are shown.
 class OfferButton : public Component {
 protected:
+    /// An override calls this first.
     void OnWake() override;
     /// An override calls this first.
     void OnEnable() override;
 
     virtual void OnClickOfferButton() = 0;
+    CommonButton& Button() const { return *button; }
 
     /// Ends with the object hidden.
     void Disappear();
