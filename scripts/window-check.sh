@@ -195,11 +195,18 @@ moved() {
 }
 
 # Follows the arrows, which may hide for a moment behind a bubble or turn away with the camera, until the cat stands under
-# one, for at most SECONDS.
+# one, for at most SECONDS. With "gone", arrows that have stayed away for five seconds count as arrived too: the lesson
+# went on to its next place while the cat walked, and the cat reached that one as well.
 arrive() {
-    local until=$(($(date +%s) + $1))
+    local until=$(($(date +%s) + $1)) missing=0 status
     while [ "$(date +%s)" -lt "$until" ]; do
-        follow_arrow 15 && return 0
+        if follow_arrow 15; then return 0; else status=$?; fi
+        if [ "$status" -eq 1 ] && [ "${2:-}" = gone ]; then
+            missing=$((missing + 1))
+            [ "$missing" -lt 5 ] || return 0
+        else
+            missing=0
+        fi
         sleep 1
     done
     return 1
@@ -291,7 +298,12 @@ if wait_for_arrow 5 away; then arrive 60 || { shoot lost; echo "No lesson showed
 wait_for_arrow 60 away || { shoot lost; echo "The arrow stayed on the counter" >&2; exit 1; }
 for _ in 1 2; do
     # The pile lies beside the counter, and the pad is a corridor away.
-    wait_for_arrow 20 || { shoot lost; echo "No lesson showed the pile or the pad" >&2; exit 1; }
+    if ! wait_for_arrow 20; then
+        [ "$drags_on_money" -eq 0 ] || break # the cat walked on from the pile onto the pad
+        shoot lost
+        echo "No lesson showed the pile or the pad" >&2
+        exit 1
+    fi
     read -r dx dy <<<"$(arrow_tip)"
     if [ $(((dx - $(cat_x)) ** 2 + (dy - $(cat_y)) ** 2)) -lt $((height * height * 9 / 100)) ]; then
         what="the counter's pile" extra=1.3 # the bills fly to the cat before the purse has them
@@ -299,10 +311,10 @@ for _ in 1 2; do
         what="the next room's pad" extra=0
     fi
     before=$(purse)
-    arrive 60 || { shoot lost; echo "No lesson showed $what" >&2; exit 1; }
+    arrive 60 gone || { shoot lost; echo "No lesson showed $what" >&2; exit 1; }
     expect_paid "$before" "$what" "$extra"
     [ "$what" = "the counter's pile" ] || break
-    sleep 1 # the arrow goes on to the pad
+    wait_for_arrow 10 away || true # the arrow goes on to the pad, once the purse has enough for it
 done
 shoot 06-paying
 sleep 4
