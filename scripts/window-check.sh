@@ -2,11 +2,12 @@
 # Plays the first minutes of a new game in a real window on a virtual portrait display, by mouse drags on the joystick and
 # clicks: agrees to the terms, receives a guest at the counter, cleans the room, receives the next guest, collects the
 # pile if need be and pays into the next room's pad, closes the window and starts again. The steering follows the lessons'
-# arrows by sight: the cat stays in the middle of the window, and each drag heads for the tip of the nearest arrow.
-# Every drag that ends on a pile of bills or on a pad must pay within a second, as the purse on the screen shows: a pad
-# takes its first instalment, or the pile's first bill lands in the purse (after its flight of about a second, which the
-# check adds). It fails otherwise, and prints how many such drags there were and how many paid. Writes a picture of each
-# step.
+# arrows by sight: the cat stays in the middle of the window, and each drag heads for the tip of the nearest arrow, or
+# round the furniture in the way.
+# Every drag that ends on a pile of bills or on a pad must pay within a second of its release, as the purse on the screen
+# shows: a pad takes its first instalment, or the pile's first bill lands in the purse (after its flight of about a second,
+# which the check adds). It fails otherwise, and prints how many such drags there were and how many paid. Writes a
+# picture of each step.
 # Usage: scripts/window-check.sh [FOLDER FOR THE PICTURES]   (needs a built game: cmake --build build)
 # DISPLAY_NUMBER picks the virtual display; a random one otherwise.
 set -euo pipefail
@@ -19,7 +20,7 @@ for tool in Xvfb xdotool import convert python3; do
 done
 
 rm -rf "$pictures" && mkdir -p "$pictures"
-data=$(mktemp -d)
+data=$(mktemp -d) purse_log=$(mktemp -d)
 export DISPLAY=:${DISPLAY_NUMBER:-$((90 + RANDOM % 100))}
 screen_width=720 screen_height=1280
 Xvfb "$DISPLAY" -screen 0 ${screen_width}x${screen_height}x24 -nolisten tcp >"$pictures/xvfb.log" 2>&1 &
@@ -28,7 +29,7 @@ game_pid=
 cleanup() {
     [ -z "$game_pid" ] || kill "$game_pid" 2>/dev/null || true
     kill "$display_pid" 2>/dev/null || true
-    rm -rf "$data"
+    rm -rf "$data" "$purse_log"
 }
 trap cleanup EXIT
 sleep 2
@@ -91,8 +92,20 @@ steer() {
     xdotool mousemove $x $y mousedown 1 sleep 0.1 mousemove $((x + dx / 3)) $((y + dy / 3)) sleep 0.1 \
         mousemove $((x + dx)) $((y + dy)) sleep "$3" mouseup 1
     released_at=$(date +%s.%N)
+    watch_purse "$released_at" &
+    watcher=$!
     released_purse=$(purse)
     sleep 0.3
+}
+
+# Writes "SECONDS FIGURE" lines of the purse for the 2.5 seconds after the release at TIME, into a file of that name,
+# so that a payment is timed from the release, however long the steering then takes to see that the cat has arrived.
+watcher=
+watch_purse() {
+    while awk -v r="$1" -v now="$(date +%s.%N)" 'BEGIN { exit !(now - r < 2.5) }'; do
+        echo "$(date +%s.%N) $(purse)" >>"$purse_log/$1"
+        sleep 0.05
+    done
 }
 
 # Where the cat stands: the camera keeps it in the middle of the window.
@@ -137,39 +150,63 @@ if best:
 
 # Walks to the nearest arrow until the cat stands under its tip, or within NEARNESS thousandths of the window's height
 # of it, for at most SECONDS. Fails with 1 when no arrow shows, and with 2 when time runs out.
-# When a drag has not moved the cat, which the arrow's place on the screen shows, the next one goes round the obstacle,
-# to either side in turn, as a player feels along furniture.
+# When a drag has not moved the cat, which the arrow's place on the screen shows, the cat walks round the obstacle as a
+# player walks round a desk: it heads sixty degrees to one side of the arrow, so that it keeps to the obstacle's edge
+# and turns round its corner, until it is nearer the arrow than where it met the obstacle. Straight drags would slide it
+# back along the edge. A side that is blocked too, by a wall or a plant, makes it turn to the other.
 follow_arrow() {
-    local until=$(($(date +%s) + $1)) nearness=${2:-45} tip dx dy away last= side=1
+    local until=$(($(date +%s) + $1)) nearness=${2:-45} tip dx dy away last='' met='' steps=0 ux uy
     while [ "$(date +%s)" -lt "$until" ]; do
         tip=$(arrow_tip)
         [ -n "$tip" ] || return 1
         read -r dx dy <<<"$tip"
-        # The arrow bobs by some twenty pixels by itself.
-        if [ -n "$last" ] && [ $(((dx - ${last% *}) ** 2 + (dy - ${last#* }) ** 2)) -lt 625 ]; then
-            dx=$((dx - $(cat_x))) dy=$((dy - $(cat_y)))
-            steer $((side * -dy * 90 / (${dx#-} + ${dy#-} + 1))) $((side * dx * 90 / (${dx#-} + ${dy#-} + 1))) 0.5
-            side=$((-side)) last=
-            continue
+        dx=$((dx - $(cat_x))) dy=$((dy + height * 25 / 1000 - $(cat_y)))
+        away=$(awk -v x=$dx -v y=$dy 'BEGIN { printf "%d", sqrt(x * x + y * y) + 1 }')
+        [ "$away" -gt $((height * nearness / 1000)) ] || return 0
+        if [ -n "$last" ] && ! moved "$last" "$tip"; then
+            [ -z "$met" ] || side=$((-side))
+            met=$away steps=0
+        elif [ -n "$met" ] && { [ "$away" -lt $((met - height * 3 / 100)) ] || [ "$steps" -ge 12 ]; }; then
+            met=
         fi
         last=$tip
-        read -r dx dy <<<"$tip"
-        dx=$((dx - $(cat_x))) dy=$((dy + height * 25 / 1000 - $(cat_y)))
-        away=$(awk -v x=$dx -v y=$dy 'BEGIN { printf "%d", sqrt(x * x + y * y) }')
-        [ "$away" -gt $((height * nearness / 1000)) ] || return 0
-        # A shorter hold may pass in a frame or two of a busy machine, and move nothing.
-        steer $((dx * 90 / away)) $((dy * 90 / away)) \
-            "$(awk -v d="$away" -v h="$height" 'BEGIN { s = d / h * 3; printf "%.2f", (s < 0.35 ? 0.35 : (s > 1 ? 1 : s)) }')"
+        ux=$((dx * 90 / away)) uy=$((dy * 90 / away))
+        if [ -z "$met" ]; then
+            # A shorter hold may pass in a frame or two of a busy machine, and move nothing.
+            steer $ux $uy \
+                "$(awk -v d="$away" -v h="$height" 'BEGIN { s = d / h * 3; printf "%.2f", (s < 0.35 ? 0.35 : (s > 1 ? 1 : s)) }')"
+        else
+            steps=$((steps + 1))
+            steer $(((ux * 50 - side * uy * 87) / 100)) $(((uy * 50 + side * ux * 87) / 100)) 0.6
+        fi
     done
     return 2
 }
+# The side the cat last walked round an obstacle by, which the next obstacle most likely wants too.
+side=1
+
+# Whether the arrow has moved on the screen from "X Y" to "X Y", and the cat with it: it bobs by some twenty pixels
+# by itself.
+moved() {
+    local ax ay bx by
+    read -r ax ay <<<"$1"
+    read -r bx by <<<"$2"
+    [ $(((bx - ax) ** 2 + (by - ay) ** 2)) -ge 625 ]
+}
 
 # Follows the arrows, which may hide for a moment behind a bubble or turn away with the camera, until the cat stands under
-# one, for at most SECONDS.
+# one, for at most SECONDS. With "gone", arrows that have stayed away for five seconds count as arrived too: the lesson
+# went on to its next place while the cat walked, and the cat reached that one as well.
 arrive() {
-    local until=$(($(date +%s) + $1))
+    local until=$(($(date +%s) + $1)) missing=0 status
     while [ "$(date +%s)" -lt "$until" ]; do
-        follow_arrow 15 && return 0
+        if follow_arrow 15; then return 0; else status=$?; fi
+        if [ "$status" -eq 1 ] && [ "${2:-}" = gone ]; then
+            missing=$((missing + 1))
+            [ "$missing" -lt 5 ] || return 0
+        else
+            missing=0
+        fi
         sleep 1
     done
     return 1
@@ -203,7 +240,7 @@ wait_for_arrow() {
 # The purse's figure at the top of the window.
 purse() {
     local size="$((width * 18 / 100))x$((height * 4 / 100))" at="+$((left + width * 12 / 100))+$((top + height * 25 / 1000))"
-    import -window root -crop "$size$at" +repage -depth 8 rgb:- | md5sum
+    import -window root -crop "$size$at" +repage -depth 8 rgb:- | md5sum | cut -d" " -f1
 }
 
 # After a drag that ended on a pad or a pile: the purse must change within a second of the release, plus EXTRA seconds
@@ -214,14 +251,13 @@ expect_paid() {
     local before=$1 what=$2 extra=${3:-0}
     [ "$extra" != 0 ] || before=$released_purse
     drags_on_money=$((drags_on_money + 1))
-    while awk -v r="$released_at" -v now="$(date +%s.%N)" -v e="$extra" 'BEGIN { exit !(now - r < 1 + e) }'; do
-        if [ "$(purse)" != "$before" ]; then
-            paid_in_time=$((paid_in_time + 1))
-            echo "  the drag that ended on $what paid within a second"
-            return
-        fi
-        sleep 0.05
-    done
+    [ -z "$watcher" ] || wait "$watcher"
+    if awk -v r="$released_at" -v e="$extra" -v before="$before" '$1 - r < 1 + e && $2 != before { paid = 1 }
+            END { exit !paid }' "$purse_log/$released_at" 2>/dev/null; then
+        paid_in_time=$((paid_in_time + 1))
+        echo "  the drag that ended on $what paid within a second"
+        return
+    fi
     shoot "unpaid-$drags_on_money"
     echo "The drag that ended on $what paid nothing within a second" >&2
 }
@@ -262,7 +298,12 @@ if wait_for_arrow 5 away; then arrive 60 || { shoot lost; echo "No lesson showed
 wait_for_arrow 60 away || { shoot lost; echo "The arrow stayed on the counter" >&2; exit 1; }
 for _ in 1 2; do
     # The pile lies beside the counter, and the pad is a corridor away.
-    wait_for_arrow 20 || { shoot lost; echo "No lesson showed the pile or the pad" >&2; exit 1; }
+    if ! wait_for_arrow 20; then
+        [ "$drags_on_money" -eq 0 ] || break # the cat walked on from the pile onto the pad
+        shoot lost
+        echo "No lesson showed the pile or the pad" >&2
+        exit 1
+    fi
     read -r dx dy <<<"$(arrow_tip)"
     if [ $(((dx - $(cat_x)) ** 2 + (dy - $(cat_y)) ** 2)) -lt $((height * height * 9 / 100)) ]; then
         what="the counter's pile" extra=1.3 # the bills fly to the cat before the purse has them
@@ -270,10 +311,10 @@ for _ in 1 2; do
         what="the next room's pad" extra=0
     fi
     before=$(purse)
-    arrive 60 || { shoot lost; echo "No lesson showed $what" >&2; exit 1; }
+    arrive 60 gone || { shoot lost; echo "No lesson showed $what" >&2; exit 1; }
     expect_paid "$before" "$what" "$extra"
     [ "$what" = "the counter's pile" ] || break
-    sleep 1 # the arrow goes on to the pad
+    wait_for_arrow 10 away || true # the arrow goes on to the pad, once the purse has enough for it
 done
 shoot 06-paying
 sleep 4
