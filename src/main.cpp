@@ -3,6 +3,7 @@
 #include "app/Startup.h"
 #include "engine/core/BuildSettings.h"
 #include "engine/core/Files.h"
+#include "engine/core/Jobs.h"
 #include "engine/core/Log.h"
 #include "engine/scene/World.h"
 #include "platform/desktop/Window.h"
@@ -28,6 +29,7 @@ struct Flags {
 };
 
 void Play(const Flags& flags) {
+    const JobWorkers workers;
     World world({.assets = flags.assets, .seed = std::random_device()()});
     Window window(Window::Mode::Visible);
     world.SetScreenSize(window.PixelSize());

@@ -1,6 +1,7 @@
 #include "support/Test.h"
 
 #include "engine/core/Files.h"
+#include "engine/core/Jobs.h"
 #include "engine/core/PerRun.h"
 
 #include <cstdlib>
@@ -35,6 +36,7 @@ fs::path AssetsFolder() {
 } // namespace velmora
 
 int main(int argc, char** argv) {
+    const velmora::JobWorkers workers;
     testing::InitGoogleMock(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -2,6 +2,7 @@
 
 #include "app/Startup.h"
 #include "engine/core/Files.h"
+#include "engine/core/Jobs.h"
 #include "engine/core/WallClock.h"
 #include "engine/scene/World.h"
 #include "game/flow/GameManager.h"
@@ -123,6 +124,7 @@ int Run(int argc, char** argv) {
     app.add_option("--only", flags.gallery.only, "Only this section of the gallery")->needs(gallery);
     CLI11_PARSE(app, argc, argv);
 
+    const JobWorkers workers;
     return (*gallery ? WriteGallery(flags) : Play(flags)) ? 0 : 1;
 }
 

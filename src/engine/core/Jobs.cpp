@@ -1,5 +1,6 @@
 #include "engine/core/Jobs.h"
 
+#include <oneapi/tbb/global_control.h>
 #include <oneapi/tbb/parallel_for.h>
 
 namespace velmora {
@@ -8,6 +9,17 @@ void ParallelFor(std::size_t count, std::size_t grain, const std::function<void(
     if (count <= grain) return work(0, count);
     tbb::parallel_for(tbb::blocked_range<std::size_t>(0, count, grain),
                       [&](const auto& range) { work(range.begin(), range.end()); });
+}
+
+struct JobWorkers::Handle {
+    tbb::task_scheduler_handle scheduler{tbb::attach{}};
+};
+
+JobWorkers::JobWorkers() : _handle(std::make_unique<Handle>()) {}
+
+JobWorkers::~JobWorkers() {
+    // Fails only while another thread still holds the workers; they then end with the process, as without this.
+    (void)tbb::finalize(_handle->scheduler, std::nothrow);
 }
 
 } // namespace velmora
