@@ -15,3 +15,5 @@ pkg_check_modules(EngineLibraries REQUIRED IMPORTED_TARGET glesv2 stb freetype2 
 pkg_check_modules(DesktopLibraries REQUIRED IMPORTED_TARGET sdl2 libcurl libnotify)
 pkg_check_modules(ArtLibraries REQUIRED IMPORTED_TARGET librsvg-2.0 libxml-2.0)
 pkg_check_modules(TestServer REQUIRED IMPORTED_TARGET cpp-httplib)
+# The playtest's hand on the system's own pointer, for play in a real window.
+pkg_check_modules(DesktopPointer REQUIRED IMPORTED_TARGET x11 xtst)

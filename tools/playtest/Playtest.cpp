@@ -8,6 +8,7 @@
 #include "playtest/Goal.h"
 #include "playtest/Hotel.h"
 #include "playtest/checks/PurseWatch.h"
+#include "playtest/player/DesktopPointer.h"
 
 #include <thread>
 
@@ -17,12 +18,14 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr int FramesPerSecond = 60;
-constexpr int FramesPerMinute = 60 * FramesPerSecond;
 /// A request that failed is answered on a later frame, so its error may come just after the services are back.
 constexpr int FramesOfLateFailures = FramesPerSecond;
 constexpr int FramesPerPlaytimePrint = FramesPerSecond / 4;
 /// A run towards a goal gives up when no pad has been paid for this long.
 constexpr double LongestWaitForUnlock = 15 * 60;
+/// A frame in a window takes as long as it really takes, but no more than this, so that a stall of the machine does
+/// not throw the game forward.
+constexpr double LongestFrameInWindow = 0.1;
 
 double SecondsSince(Clock::time_point start) {
     return std::chrono::duration<double>(Clock::now() - start).count();
@@ -41,9 +44,9 @@ std::string PlaytestReport::ToJson() const {
     return fmt::format(
         R"({{"reached": {}, "finished": {}, "game_seconds": {:.1f}, "wall_seconds": {:.1f}, "errors": {}, )"
         R"("offline_errors": {}, "stuck": {}, "pranks": {}, "longest_gap_seconds": {:.1f}, "frame_ms_median": {:.3f}, )"
-        R"("frame_ms_p99": {:.3f}, "hotel_cash": {}}})",
+        R"("frame_ms_p99": {:.3f}, "hotel_cash": {}, "stops_on_money": {}, "paid_within_a_second": {}}})",
         isReached, isFinished, gameSeconds, wallSeconds, errors, offlineErrors, stuck, pranks, longestGapSeconds,
-        frameMsMedian, frameMsP99, hotelCash);
+        frameMsMedian, frameMsP99, hotelCash, stopsOnMoney, paidWithinASecond);
 }
 
 Playtest::Playtest(PlaytestOptions options)
@@ -53,7 +56,14 @@ Playtest::Playtest(PlaytestOptions options)
       }) {
     _player.onErrandFailed = [this](const std::string& errand) { ReportStuck("the player cannot " + errand); };
     if (_options.isVerbose) _player.onErrandBegun = [](const std::string& errand) { Journal::Write("  " + errand); };
-    if (!_options.screenshots.empty()) _window = std::make_unique<Window>(Window::Mode::Offscreen);
+    _player.onArrived = [this](const Chore& chore) { _payWatch.OnArrived(chore); };
+    if (_options.isInWindow) {
+        _window = std::make_unique<Window>(Window::Mode::Visible);
+        _pointer = std::make_unique<DesktopPointer>(*_window);
+        _player.SendInputThrough([this](const InputEvent& event) { _pointer->Send(event); });
+    } else if (!_options.screenshots.empty()) {
+        _window = std::make_unique<Window>(Window::Mode::Offscreen);
+    }
 }
 
 Playtest::~Playtest() = default;
@@ -111,18 +121,27 @@ void Playtest::Step() {
     _framesSinceServicesFailed = isFailing ? 0 : std::min(_framesSinceServicesFailed, FramesOfLateFailures) + 1;
     _areServicesFailing = _framesSinceServicesFailed <= FramesOfLateFailures;
     const Clock::time_point start = Clock::now();
-    World::Current().Step(1.0 / FramesPerSecond);
+    if (_pointer) {
+        _window->TakeInput(World::Current());
+        World::Current().Step(std::min(SecondsSince(std::exchange(_lastStep, start)), LongestFrameInWindow));
+        _window->Present();
+    } else {
+        World::Current().Step(1.0 / FramesPerSecond);
+    }
     _frameMs.push_back(static_cast<float>(SecondsSince(start) * 1000));
-    if (_options.isRealTime)
+    if (_options.isRealTime || _pointer)
         std::this_thread::sleep_until(
             _start + std::chrono::duration<double>(static_cast<double>(_frameMs.size()) / FramesPerSecond));
+    for (const std::string& fault : _payWatch.Look()) ReportFault(fault);
 
     _cashAudit.NotePopups();
     if (_options.printsPlaytime && Hotel::IsReady() &&
         (!std::exchange(_hasPrintedPlaytime, true) || _frameMs.size() % FramesPerPlaytimePrint == 0))
         PrintPlaytime();
-    if (_frameMs.size() % FramesPerMinute == 0)
-        TakePicture(fmt::format("minute-{:03}", _frameMs.size() / FramesPerMinute));
+    if (const int minute = static_cast<int>(Time::UnscaledNow() / 60); minute > _minutesPictured) {
+        _minutesPictured = minute;
+        TakePicture(fmt::format("minute-{:03}", minute));
+    }
 }
 
 void Playtest::PrintPlaytime() {
@@ -149,7 +168,8 @@ void Playtest::ReportFault(const std::string& what) {
 }
 
 void Playtest::TakePicture(std::string_view name) {
-    if (_window) _window->Graphics().Capture().SavePng(_options.screenshots / fmt::format("{}.png", name));
+    if (_window && !_options.screenshots.empty())
+        _window->Graphics().Capture().SavePng(_options.screenshots / fmt::format("{}.png", name));
 }
 
 PlaytestReport Playtest::Finish(bool isReached) {
@@ -165,7 +185,9 @@ PlaytestReport Playtest::Finish(bool isReached) {
             .longestGapSeconds = _journal.LongestGap(),
             .frameMsMedian = Percentile(_frameMs, 0.5),
             .frameMsP99 = Percentile(_frameMs, 0.99),
-            .hotelCash = CashAudit::HotelCash()};
+            .hotelCash = CashAudit::HotelCash(),
+            .stopsOnMoney = _payWatch.Stops(),
+            .paidWithinASecond = _payWatch.PaidInTime()};
 }
 
 } // namespace velmora

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "playtest/Journal.h"
 #include "playtest/checks/CashAudit.h"
+#include "playtest/checks/PayWatch.h"
 #include "playtest/checks/StuckWatch.h"
 #include "playtest/player/Monkey.h"
 #include "playtest/player/Player.h"
@@ -13,6 +14,7 @@
 
 namespace velmora {
 
+class DesktopPointer;
 class Window;
 
 struct PlaytestOptions {
@@ -26,6 +28,9 @@ struct PlaytestOptions {
     bool printsPlaytime = false;
     /// Keeps to the pace of the real clock, as a player's game would, in place of running as fast as it can.
     bool isRealTime = false;
+    /// Plays in a visible window, each frame as long as it really takes, and the hand works the system's own pointer,
+    /// so that what it does reaches the game through the window as a player's mouse does. Needs a display.
+    bool isInWindow = false;
 };
 
 struct PlaytestReport {
@@ -45,6 +50,9 @@ struct PlaytestReport {
     /// The current hotel's cash and all that lies in it or has been paid into its pads, as the run leaves them: what
     /// its last save must hold.
     std::int64_t hotelCash = 0;
+    /// Walks that ended with the cat standing on a pad or a bill, and how many of them paid within a second.
+    int stopsOnMoney = 0;
+    int paidWithinASecond = 0;
 
     bool IsPassed() const { return isReached && errors == 0 && stuck == 0; }
     std::string ToJson() const;
@@ -85,7 +93,9 @@ private:
     Journal _journal;
     StuckWatch _stuckWatch;
     CashAudit _cashAudit;
+    PayWatch _payWatch;
     std::unique_ptr<Window> _window;
+    std::unique_ptr<DesktopPointer> _pointer;
 
     std::atomic<int> _errors = 0;
     std::atomic<int> _offlineErrors = 0;
@@ -98,6 +108,8 @@ private:
     std::chrono::steady_clock::time_point _start = std::chrono::steady_clock::now();
     std::vector<float> _frameMs;
     int _framesSinceInspection = 0;
+    int _minutesPictured = 0;
+    std::chrono::steady_clock::time_point _lastStep = std::chrono::steady_clock::now();
 };
 
 } // namespace velmora

@@ -1,4 +1,4 @@
-// playtest: plays the real game without a window, or writes the gallery of its popups.
+// playtest: plays the real game without a window or in one, or writes the gallery of its popups.
 
 #include "app/Startup.h"
 #include "engine/core/Files.h"
@@ -96,7 +96,7 @@ bool WriteGallery(Flags flags) {
 
 int Run(int argc, char** argv) {
     Flags flags;
-    CLI::App app("Runs Velmora without a window");
+    CLI::App app("Runs Velmora without a window, or in one");
     CLI::App& task = *app.add_option_group("Task")->require_option(1);
     task.add_option("--until", flags.goal,
                     "Play until a pad of the current stage is paid, a stage is entered, or \"end\"");
@@ -117,6 +117,8 @@ int Run(int argc, char** argv) {
     app.add_option("--save-interval", flags.saveInterval, "Write the save at most once in so many game seconds")
         ->check(CLI::NonNegativeNumber);
     app.add_flag("--real-time", flags.playtest.isRealTime, "Keep to the pace of the clock on the wall");
+    app.add_flag("--window", flags.playtest.isInWindow,
+                 "Play in a window on the X display, at the clock's pace, steering with the display's own pointer");
     app.add_flag("--print-playtime", flags.playtest.printsPlaytime,
                  "Print the save's play time four times a game second, for a check that kills the process");
     app.add_option("--screenshots", flags.playtest.screenshots, "Write a picture for each minute into this folder");

@@ -136,19 +136,25 @@ void Window::Run(World& world) {
     Clock::time_point lastFrame = Clock::now();
     Clock::time_point nextFrame = lastFrame;
     while (!world.IsQuitRequested()) {
-        world.SetScreenSize(PixelSize());
-        for (SDL_Event event; SDL_PollEvent(&event);) Handle(event, world);
-
+        TakeInput(world);
         const Clock::time_point now = Clock::now();
         world.Step(std::chrono::duration<double>(now - std::exchange(lastFrame, now)).count());
-        if (!(SDL_GetWindowFlags(_window) & SDL_WINDOW_MINIMIZED)) {
-            _graphics->DrawFrame();
-            SDL_GL_SwapWindow(_window);
-        }
+        Present();
 
         nextFrame = std::max(nextFrame + FrameTime, Clock::now() - FrameTime);
         std::this_thread::sleep_until(nextFrame);
     }
+}
+
+void Window::TakeInput(World& world) {
+    world.SetScreenSize(PixelSize());
+    for (SDL_Event event; SDL_PollEvent(&event);) Handle(event, world);
+}
+
+void Window::Present() {
+    if (SDL_GetWindowFlags(_window) & SDL_WINDOW_MINIMIZED) return;
+    _graphics->DrawFrame();
+    SDL_GL_SwapWindow(_window);
 }
 
 void Window::Handle(const SDL_Event& event, World& world) {
@@ -181,6 +187,15 @@ Vec2 Window::ToPixels(int x, int y) const {
     Vec2Int size;
     SDL_GetWindowSize(_window, &size.x, &size.y);
     return Vec2(x, size.y - y) * Vec2(PixelSize()) / Vec2(size);
+}
+
+Vec2Int Window::DesktopPointOf(Vec2 pixel) const {
+    Vec2Int size;
+    Vec2Int origin;
+    SDL_GetWindowSize(_window, &size.x, &size.y);
+    SDL_GetWindowPosition(_window, &origin.x, &origin.y);
+    const Vec2 point = pixel * Vec2(size) / Vec2(PixelSize());
+    return origin + Vec2Int(glm::round(Vec2(point.x, static_cast<float>(size.y) - point.y)));
 }
 
 } // namespace velmora

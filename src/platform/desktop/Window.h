@@ -30,6 +30,14 @@ public:
 
     /// Steps and draws the world 60 times a second until the window is closed or the world asks to quit.
     void Run(World& world);
+    /// One frame's share of `Run` for a loop of its own: hands what the player did since the last call to the world,
+    /// and keeps its screen size to the window's.
+    void TakeInput(World& world);
+    /// Draws the world's frame into the window, unless it is minimised.
+    void Present();
+    /// Where a pixel of the frame lies on the desktop, in the display's own coordinates: for a tool that moves the
+    /// system's pointer over the game.
+    Vec2Int DesktopPointOf(Vec2 pixel) const;
 
     /// Tells the player why the game ended, in a box that needs no window of the game's and no frame loop, and waits
     /// until it is closed. A game started from the desktop has no terminal to read. Shows nothing under the offscreen

@@ -37,6 +37,7 @@ Errand::Errand(Chore chore) : _chore(std::move(chore)) {
 }
 
 Errand::State Errand::Advance(Hand& hand) {
+    _hasJustArrived = false;
     if (!_chore.subject || _chore.isDone()) return State::Done;
 
     if (_stepAside && !WalkTo(*_stepAside, hand)) _stepAside.reset();
@@ -44,6 +45,7 @@ Errand::State Errand::Advance(Hand& hand) {
         return IsBlocked() ? State::Failed : State::UnderWay;
 
     hand.Lift();
+    _hasJustArrived = _secondsStanding == 0;
     _secondsStanding += Time::UnscaledDelta();
     return _secondsStanding > Patience ? State::Failed : State::UnderWay;
 }

@@ -20,6 +20,8 @@ public:
     State Advance(Hand& hand);
 
     const Chore& GetChore() const { return _chore; }
+    /// True in the frame in which the cat has come to a stop on the spot and the stick has been let go.
+    bool HasJustArrived() const { return _hasJustArrived; }
     /// Where it has got to, in words.
     std::string Describe() const;
 
@@ -35,6 +37,7 @@ private:
     std::uint32_t _groundRevision = 0;
     float _pathAge = 0;
     float _secondsStanding = 0;
+    bool _hasJustArrived = false;
     Vec2 _lastPlace{0};
     float _secondsNearLastPlace = 0;
 };

@@ -38,7 +38,7 @@ bool Hand::IsBusy() const {
 
 void Hand::Update() {
     if (_gesture.empty()) return;
-    Input::Post(_gesture.front());
+    outlet(_gesture.front());
     _gesture.pop_front();
 }
 
@@ -78,7 +78,7 @@ void Hand::Steer(Vec2 direction) {
     // The game lets go of the joystick by itself, as when the camera looks elsewhere.
     if (_ring && !Joystick::Instance()->IsDragging()) Lift();
     if (!_ring) GrabJoystick();
-    if (_ring) Input::Post({PointerMove, *_ring + Normalized(direction) * FullDeflection * ScreenSize().y});
+    if (_ring) outlet({PointerMove, *_ring + Normalized(direction) * FullDeflection * ScreenSize().y});
 }
 
 void Hand::GrabJoystick() {
@@ -88,14 +88,14 @@ void Hand::GrabJoystick() {
         if (!hit || !hit->IsAtOrBelow(Joystick::Instance()->Object())) continue;
 
         _ring = pixel + Vec2(0, StartOfDrag * ScreenSize().y);
-        Input::Post({PointerDown, pixel});
-        Input::Post({PointerMove, *_ring});
+        outlet({PointerDown, pixel});
+        outlet({PointerMove, *_ring});
         return;
     }
 }
 
 void Hand::Lift() {
-    if (const auto ring = std::exchange(_ring, {})) Input::Post({PointerUp, *ring});
+    if (const auto ring = std::exchange(_ring, {})) outlet({PointerUp, *ring});
 }
 
 } // namespace velmora

@@ -3,6 +3,7 @@
 #include "engine/scene/Input.h"
 
 #include <deque>
+#include <functional>
 #include <optional>
 
 namespace velmora {
@@ -32,6 +33,9 @@ public:
     /// Holds the joystick at full deflection until the next call or `Lift`.
     void Steer(Vec2 direction);
     void Lift();
+
+    /// Where the events go; straight into the game's input by default.
+    std::function<void(const InputEvent&)> outlet = Input::Post;
 
 private:
     void Begin(std::deque<InputEvent> gesture);

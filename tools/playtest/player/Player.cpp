@@ -32,6 +32,7 @@ void Player::Work() {
     if (!_errand) return;
 
     const Errand::State state = _errand->Advance(_hand);
+    if (_errand->HasJustArrived() && onArrived) onArrived(_errand->GetChore());
     if (state == Errand::State::UnderWay) return;
     if (state == Errand::State::Failed && onErrandFailed) onErrandFailed(_errand->Describe());
 

@@ -23,6 +23,11 @@ public:
     /// These get the errand in words. It fails when the cat cannot get there, or stands there and nothing happens.
     std::function<void(const std::string&)> onErrandBegun;
     std::function<void(const std::string&)> onErrandFailed;
+    /// When the cat has been steered onto the spot of a chore and the stick let go.
+    std::function<void(const Chore&)> onArrived;
+
+    /// Where the hand's events go, in place of straight into the game's input.
+    void SendInputThrough(std::function<void(const InputEvent&)> outlet) { _hand.outlet = std::move(outlet); }
 
 private:
     void Work();
