@@ -56,7 +56,7 @@ Playtest::Playtest(PlaytestOptions options)
       }) {
     _player.onErrandFailed = [this](const std::string& errand) { ReportStuck("the player cannot " + errand); };
     if (_options.isVerbose) _player.onErrandBegun = [](const std::string& errand) { Journal::Write("  " + errand); };
-    _player.onArrived = [this](const Chore& chore) { _payWatch.OnArrived(chore); };
+    _player.onStopped = [this](const Chore& chore) { _payWatch.OnStopped(chore); };
     if (_options.isInWindow) {
         _window = std::make_unique<Window>(Window::Mode::Visible);
         _pointer = std::make_unique<DesktopPointer>(*_window);

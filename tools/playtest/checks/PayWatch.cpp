@@ -12,7 +12,7 @@ constexpr double Patience = 1;
 
 } // namespace
 
-void PayWatch::OnArrived(const Chore& chore) {
+void PayWatch::OnStopped(const Chore& chore) {
     std::function<bool()> hasPaid;
     if (const Ref<const UnlockFoothold> pad = chore.subject.As<const UnlockFoothold>()) {
         hasPaid = [pad, before = pad->RemainingPrice()] { return !pad || pad->RemainingPrice() < before; };

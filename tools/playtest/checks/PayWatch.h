@@ -16,8 +16,8 @@ struct Chore;
 /// that stands on them.
 class PayWatch {
 public:
-    /// When the cat has come to a stop at the chore's spot. Chores other than paying and collecting are passed over.
-    void OnArrived(const Chore& chore);
+    /// When the stick has been let go at the chore's spot. Chores other than paying and collecting are passed over.
+    void OnStopped(const Chore& chore);
     /// Once a frame. Gives each stop whose second has run out without a payment, in words.
     std::vector<std::string> Look();
 

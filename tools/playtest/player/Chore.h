@@ -24,6 +24,8 @@ struct Chore {
     float seconds = 0;
     /// For a pad that acts only as it is stepped on, so that whoever stands there already must step off first.
     bool needsEntering = false;
+    /// For a pile of bills: it goes on the first step onto its mat, but a player still lets go of the stick there.
+    bool endsWithStop = false;
 };
 
 } // namespace velmora

@@ -124,7 +124,8 @@ void ChorePlanner::AddCollecting(std::int64_t lacking) {
                            .subject = each.bill,
                            .spot = each.place,
                            .isDone = [bill = each.bill] { return !bill->IsCollectable(); },
-                           .worth = worthOfAll * share});
+                           .worth = worthOfAll * share,
+                           .endsWithStop = static_cast<bool>(each.bill->GetComponentInParent<BillStack>())});
     }
 }
 

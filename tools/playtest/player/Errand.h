@@ -22,6 +22,8 @@ public:
     const Chore& GetChore() const { return _chore; }
     /// True in the frame in which the cat has come to a stop on the spot and the stick has been let go.
     bool HasJustArrived() const { return _hasJustArrived; }
+    /// Once the cat has arrived, and since.
+    bool HasStood() const { return _secondsStanding > 0; }
     /// Where it has got to, in words.
     std::string Describe() const;
 

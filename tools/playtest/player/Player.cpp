@@ -31,13 +31,15 @@ void Player::Work() {
     if (!_errand) BeginErrand();
     if (!_errand) return;
 
+    const Chore& chore = _errand->GetChore();
     const Errand::State state = _errand->Advance(_hand);
-    if (_errand->HasJustArrived() && onArrived) onArrived(_errand->GetChore());
+    if (_errand->HasJustArrived() && onStopped) onStopped(chore);
     if (state == Errand::State::UnderWay) return;
     if (state == Errand::State::Failed && onErrandFailed) onErrandFailed(_errand->Describe());
 
     // What is done in passing needs no stop.
-    if (_errand->GetChore().seconds > 0) {
+    if (chore.seconds > 0 || chore.endsWithStop) {
+        if (chore.endsWithStop && state == Errand::State::Done && !_errand->HasStood() && onStopped) onStopped(chore);
         _hand.Lift();
         _thinksUntil = Time::UnscaledNow() + ReactionTime;
     }

@@ -23,8 +23,8 @@ public:
     /// These get the errand in words. It fails when the cat cannot get there, or stands there and nothing happens.
     std::function<void(const std::string&)> onErrandBegun;
     std::function<void(const std::string&)> onErrandFailed;
-    /// When the cat has been steered onto the spot of a chore and the stick let go.
-    std::function<void(const Chore&)> onArrived;
+    /// When the stick has been let go with the cat on the spot of a chore, or on a pile that it has just taken.
+    std::function<void(const Chore&)> onStopped;
 
     /// Where the hand's events go, in place of straight into the game's input.
     void SendInputThrough(std::function<void(const InputEvent&)> outlet) { _hand.outlet = std::move(outlet); }
