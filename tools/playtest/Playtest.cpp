@@ -23,9 +23,6 @@ constexpr int FramesOfLateFailures = FramesPerSecond;
 constexpr int FramesPerPlaytimePrint = FramesPerSecond / 4;
 /// A run towards a goal gives up when no pad has been paid for this long.
 constexpr double LongestWaitForUnlock = 15 * 60;
-/// A frame in a window takes as long as it really takes, but no more than this, so that a stall of the machine does
-/// not throw the game forward.
-constexpr double LongestFrameInWindow = 0.1;
 
 double SecondsSince(Clock::time_point start) {
     return std::chrono::duration<double>(Clock::now() - start).count();
@@ -100,10 +97,11 @@ bool Playtest::PlayFor(double seconds) {
 }
 
 bool Playtest::PlayWhile(const std::function<bool()>& isOn) {
-    while (isOn() && _stuck == 0) {
+    // A closed window ends the game as it ends a player's.
+    while (isOn() && _stuck == 0 && !World::Current().IsQuitRequested()) {
         for (int frame = 0; frame < FramesPerSecond && _stuck == 0; ++frame) PlayFrame();
     }
-    return _stuck == 0;
+    return _stuck == 0 && !World::Current().IsQuitRequested();
 }
 
 bool Playtest::PlayFrame() {
@@ -123,7 +121,7 @@ void Playtest::Step() {
     const Clock::time_point start = Clock::now();
     if (_pointer) {
         _window->TakeInput(World::Current());
-        World::Current().Step(std::min(SecondsSince(std::exchange(_lastStep, start)), LongestFrameInWindow));
+        World::Current().Step(SecondsSince(std::exchange(_lastStep, start)));
         _window->Present();
     } else {
         World::Current().Step(1.0 / FramesPerSecond);

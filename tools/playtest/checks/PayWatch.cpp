@@ -23,7 +23,7 @@ void PayWatch::OnStopped(const Chore& chore) {
     }
     ++_stops;
     _waiting.push_back(
-        {.what = chore.subject->Object().Path(), .hasPaid = std::move(hasPaid), .at = Time::UnscaledNow()});
+        {.what = chore.subject->Object().Path(), .hasPaid = std::move(hasPaid), .at = Time::RealtimeSinceStartup()});
 }
 
 std::vector<std::string> PayWatch::Look() {
@@ -33,7 +33,7 @@ std::vector<std::string> PayWatch::Look() {
             ++_paidInTime;
             return true;
         }
-        if (Time::UnscaledNow() - stop.at <= Patience) return false;
+        if (Time::RealtimeSinceStartup() - stop.at <= Patience) return false;
         unpaid.push_back("the cat stood on " + stop.what + " for a second, and it paid nothing");
         return true;
     });

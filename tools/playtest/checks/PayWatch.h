@@ -13,7 +13,7 @@ struct Chore;
 
 /// Times each walk that ends with the cat standing on a pad or on a bill, from the moment the stick is let go: within
 /// a second the pad must take an instalment and the bill must be on its way to the purse, as a player expects of a cat
-/// that stands on them.
+/// that stands on them. The second is the clock's, which in a window that cannot keep up runs ahead of the game's.
 class PayWatch {
 public:
     /// When the stick has been let go at the chore's spot. Chores other than paying and collecting are passed over.
