@@ -133,16 +133,17 @@ TEST_F(MoneyTest, BillsCollectedWhileOthersDropOntoThemAreAllCredited) {
     EXPECT_THAT(Amounts(), ElementsAre());
 }
 
-TEST_F(MoneyTest, APlayerAnywhereOnAStacksMatCollectsTheWholePileWithinASecond) {
+TEST_F(MoneyTest, APlayerAnywhereOnAStacksMatOrTouchingItsBillsCollectsTheWholePileWithinASecond) {
     OpenHotel();
-    // Three bills lie in the back half of the pile, and the player stands at each tip of the mat in turn.
-    for (const Vec2 offset : {Vec2(0.6F, 0), Vec2(-0.6F, 0), Vec2(0, 0.33F), Vec2(0, -0.33F)}) {
+    // Three bills lie in the back half of the pile, and the player stands at each tip of the mat in turn, and then just
+    // beyond its left tip, off the mat but within the reach of the nearest bill.
+    for (const Vec2 offset : {Vec2(0.6F, 0), Vec2(-0.6F, 0), Vec2(0, 0.33F), Vec2(0, -0.33F), Vec2(-0.8F, 0)}) {
         The<PlayerUnit>().GetTransform().SetPosition(Stack().GetTransform().Position2D() + offset);
         Stack().CreateBillAndPush(Stack().GetTransform().Position(), 30);
         EXPECT_TRUE(RunUntil([] { return Stack().TotalAmount() == 0; }, 1)) << "at " << offset.x << ", " << offset.y;
         RunFor(2);
     }
-    EXPECT_EQ(Cash().GetAmount(), 120);
+    EXPECT_EQ(Cash().GetAmount(), 150);
 }
 
 TEST_F(MoneyTest, APadTakesWhatThePlayerHasAndOpensItsRoomWhenAllHasLanded) {

@@ -60,7 +60,10 @@ void BillStack::Push(Bill& bill) {
     SaveTotal();
 
     if (!isMerged && index < _countOfOneLayer)
-        bill.OnCollisionEnterPlayer = [this, index](Bill&, PlayerUnit& player) { CollectColumn(index, player); };
+        bill.OnCollisionEnterPlayer = [this, index](Bill&, PlayerUnit& player) {
+            CollectColumn(index, player);
+            CollectAll(player);
+        };
     bill.Object().SetParent(slot.marker->Object().Parent(), false);
     bill.GetTransform().SetLocalScale(1);
     bill.GetTransform().SetLocalPosition(slot.marker->GetTransform().LocalPosition());
@@ -92,11 +95,15 @@ void BillStack::Drop(Bill& bill, bool isMerged) {
 }
 
 void BillStack::CollectAll(const Collider& other) {
-    const Ref<PlayerUnit> player = other.Carried<PlayerUnit>();
-    if (!player) return;
+    if (const Ref<PlayerUnit> player = other.Carried<PlayerUnit>()) CollectAll(*player);
+}
+
+void BillStack::CollectAll(PlayerUnit& player) {
     for (std::size_t bottom = 0; bottom < _countOfOneLayer; ++bottom) {
         const Ref<Bill> bill = _slots[bottom].bill;
-        if (bill && bill->IsCollectable()) std::exchange(bill->OnCollisionEnterPlayer, {})(*bill, *player);
+        if (!bill || !bill->IsCollectable()) continue;
+        bill->OnCollisionEnterPlayer = nullptr;
+        CollectColumn(bottom, player);
     }
 }
 

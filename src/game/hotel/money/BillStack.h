@@ -9,8 +9,10 @@ class Bill;
 class PlayerUnit;
 class SpriteRenderer;
 
-/// The pile of bills beside something that earns. Its total is saved. Touching a bottom bill collects its column, and
-/// so does a player whose reach is anywhere on the stack's own trigger, which covers the mat that the pile lies on.
+/// The pile of bills beside something that earns. Its total is saved. A player whose reach is anywhere on the stack's
+/// own trigger, which covers the mat that the pile lies on, collects every bill that has landed, and so does one who
+/// touches a bottom bill: the bills reach past the mat's corners, and a pile taken a column at a time there looks
+/// stuck.
 class BillStack final : public StageDrivenBehavior, public TriggerListener {
 public:
     /// A charge arrives as this many bills.
@@ -41,6 +43,7 @@ private:
     Slot& ChooseSlot();
     static void Drop(Bill& bill, bool isMerged);
     void CollectAll(const Collider& other);
+    void CollectAll(PlayerUnit& player);
     void CollectColumn(std::size_t bottom, PlayerUnit& player);
     void Pop(Slot& slot, PlayerUnit& player);
     void SaveTotal() const;
