@@ -32,7 +32,6 @@ status=0
 report=$(tail -1 "$pictures/journal.txt")
 echo "$report"
 grep -E '^ *[0-9:]+ +(Fault|Stuck):' "$pictures/journal.txt" || true
-stops=$(jq .stops_on_money <<<"$report") paid=$(jq .paid_within_a_second <<<"$report")
-echo "$stops walks ended on pads and bills, and $paid of them paid within a second"
-if grep -E ' (error|critical):' "$data/velmora.log"; then echo "The game logged errors" >&2; exit 1; fi
-exit "$status"
+jq -r '"\(.stops_on_pads) walks ended on pads, and \(.pads_paid_in_a_second) of them paid within a second; " +
+    "\(.stops_on_bills) ended on bills, and \(.bills_taken_in_a_second) of them were taken within a second"' <<<"$report"
+exit "$status" # the playtest fails on a stop that paid nothing in time, and on any error that the game logged

@@ -41,9 +41,10 @@ std::string PlaytestReport::ToJson() const {
     return fmt::format(
         R"({{"reached": {}, "finished": {}, "game_seconds": {:.1f}, "wall_seconds": {:.1f}, "errors": {}, )"
         R"("offline_errors": {}, "stuck": {}, "pranks": {}, "longest_gap_seconds": {:.1f}, "frame_ms_median": {:.3f}, )"
-        R"("frame_ms_p99": {:.3f}, "hotel_cash": {}, "stops_on_money": {}, "paid_within_a_second": {}}})",
+        R"("frame_ms_p99": {:.3f}, "hotel_cash": {}, "stops_on_pads": {}, "pads_paid_in_a_second": {}, )"
+        R"("stops_on_bills": {}, "bills_taken_in_a_second": {}}})",
         isReached, isFinished, gameSeconds, wallSeconds, errors, offlineErrors, stuck, pranks, longestGapSeconds,
-        frameMsMedian, frameMsP99, hotelCash, stopsOnMoney, paidWithinASecond);
+        frameMsMedian, frameMsP99, hotelCash, pads.stops, pads.paidInTime, bills.stops, bills.paidInTime);
 }
 
 Playtest::Playtest(PlaytestOptions options)
@@ -184,8 +185,8 @@ PlaytestReport Playtest::Finish(bool isReached) {
             .frameMsMedian = Percentile(_frameMs, 0.5),
             .frameMsP99 = Percentile(_frameMs, 0.99),
             .hotelCash = CashAudit::HotelCash(),
-            .stopsOnMoney = _payWatch.Stops(),
-            .paidWithinASecond = _payWatch.PaidInTime()};
+            .pads = _payWatch.Pads(),
+            .bills = _payWatch.Bills()};
 }
 
 } // namespace velmora

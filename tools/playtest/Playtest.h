@@ -51,8 +51,8 @@ struct PlaytestReport {
     /// its last save must hold.
     std::int64_t hotelCash = 0;
     /// Walks that ended with the cat standing on a pad or a bill, and how many of them paid within a second.
-    int stopsOnMoney = 0;
-    int paidWithinASecond = 0;
+    PayWatch::Tally pads;
+    PayWatch::Tally bills;
 
     bool IsPassed() const { return isReached && errors == 0 && stuck == 0; }
     std::string ToJson() const;

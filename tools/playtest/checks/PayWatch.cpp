@@ -13,24 +13,25 @@ constexpr double Patience = 1;
 } // namespace
 
 void PayWatch::OnStopped(const Chore& chore) {
-    std::function<bool()> hasPaid;
+    Stop stop{.what = chore.subject->Object().Path(), .at = Time::RealtimeSinceStartup()};
     if (const Ref<const UnlockFoothold> pad = chore.subject.As<const UnlockFoothold>()) {
-        hasPaid = [pad, before = pad->RemainingPrice()] { return !pad || pad->RemainingPrice() < before; };
+        stop.hasPaid = [pad, before = pad->RemainingPrice()] { return !pad || pad->RemainingPrice() < before; };
+        stop.tally = &_pads;
     } else if (const Ref<const Bill> bill = chore.subject.As<const Bill>()) {
-        hasPaid = [bill] { return !bill || !bill->IsCollectable(); };
+        stop.hasPaid = [bill] { return !bill || !bill->IsCollectable(); };
+        stop.tally = &_bills;
     } else {
         return;
     }
-    ++_stops;
-    _waiting.push_back(
-        {.what = chore.subject->Object().Path(), .hasPaid = std::move(hasPaid), .at = Time::RealtimeSinceStartup()});
+    ++stop.tally->stops;
+    _waiting.push_back(std::move(stop));
 }
 
 std::vector<std::string> PayWatch::Look() {
     std::vector<std::string> unpaid;
     std::erase_if(_waiting, [&](const Stop& stop) {
         if (stop.hasPaid()) {
-            ++_paidInTime;
+            ++stop.tally->paidInTime;
             return true;
         }
         if (Time::RealtimeSinceStartup() - stop.at <= Patience) return false;

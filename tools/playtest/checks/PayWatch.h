@@ -21,19 +21,24 @@ public:
     /// Once a frame. Gives each stop whose second has run out without a payment, in words.
     std::vector<std::string> Look();
 
-    int Stops() const { return _stops; }
-    int PaidInTime() const { return _paidInTime; }
+    struct Tally {
+        int stops = 0;
+        int paidInTime = 0;
+    };
+    const Tally& Pads() const { return _pads; }
+    const Tally& Bills() const { return _bills; }
 
 private:
     struct Stop {
         std::string what;
         std::function<bool()> hasPaid;
         double at = 0;
+        Tally* tally = nullptr;
     };
 
     std::vector<Stop> _waiting;
-    int _stops = 0;
-    int _paidInTime = 0;
+    Tally _pads;
+    Tally _bills;
 };
 
 } // namespace velmora
