@@ -6,8 +6,10 @@
 # round the furniture in the way.
 # Every drag that ends on a pile of bills or on a pad must pay within a second of its release, as the purse on the screen
 # shows: a pad takes its first instalment, or the pile's first bill lands in the purse (after its flight of about a second,
-# which the check adds). It fails otherwise, and prints how many such drags there were and how many paid. Writes a
-# picture of each step.
+# which the check adds). A walk counts as ending on a pad only where the pad's dark floor shows round the cat's feet; one
+# that the lesson turned away from on the way counts for nothing. It fails otherwise, and prints how many such drags
+# there were and how many paid. Writes a picture of each step. The half hour after the lessons, with its many pads and
+# piles, is for scripts/window-play.sh.
 # Usage: scripts/window-check.sh [FOLDER FOR THE PICTURES]   (needs a built game: cmake --build build)
 # DISPLAY_NUMBER picks the virtual display; a random one otherwise.
 set -euo pipefail
@@ -112,7 +114,8 @@ watch_purse() {
 cat_x() { echo $((left + width / 2)); }
 cat_y() { echo $((top + height / 2 + height * 28 / 1000)); }
 
-# Prints "X Y", the tip of the lesson's arrow nearest to the cat in screen pixels, or nothing. The arrows are of one
+# Prints "X Y COUNT", the tip of the lesson's arrow nearest to the cat in screen pixels and how many arrows show, or
+# nothing. The arrows are of one
 # yellow, which the stars of the level bar at the top left also use, so that corner is left out.
 arrow_tip() {
     import -window root -resize 25% -depth 8 rgb:- | python3 -c '
@@ -122,7 +125,7 @@ data = sys.stdin.buffer.read()
 seen = bytearray(w * h)
 def yellow(i):
     return data[3 * i] > 235 and 190 < data[3 * i + 1] < 230 and 50 < data[3 * i + 2] < 110
-best = None
+best, arrows = None, 0
 for start in range(w * h):
     if seen[start] or not yellow(start) or (start % w < right and start // w < bottom):
         continue
@@ -138,12 +141,13 @@ for start in range(w * h):
                 todo.append(j)
     if len(blob) < 12:  # a thin line or a letter, not an arrow, which may show only in part behind a bubble
         continue
+    arrows += 1
     tip = (4 * sum(i % w for i in blob) / len(blob), 4 * max(i // w for i in blob))
     away = (tip[0] - cx) ** 2 + (tip[1] - cy) ** 2
     if best is None or away < best[0]:
         best = (away, tip)
 if best:
-    print("%d %d" % best[1])
+    print("%d %d %d" % (best[1][0], best[1][1], arrows))
 ' "$((screen_width / 4))" "$((screen_height / 4))" "$(cat_x)" "$(cat_y)" \
         "$(((left + width * 57 / 100) / 4))" "$(((top + height * 16 / 100) / 4))"
 }
@@ -159,7 +163,7 @@ follow_arrow() {
     while [ "$(date +%s)" -lt "$until" ]; do
         tip=$(arrow_tip)
         [ -n "$tip" ] || return 1
-        read -r dx dy <<<"$tip"
+        read -r dx dy _ <<<"$tip"
         dx=$((dx - $(cat_x))) dy=$((dy + height * 25 / 1000 - $(cat_y)))
         away=$(awk -v x=$dx -v y=$dy 'BEGIN { printf "%d", sqrt(x * x + y * y) + 1 }')
         [ "$away" -gt $((height * nearness / 1000)) ] || return 0
@@ -189,21 +193,21 @@ side=1
 # by itself.
 moved() {
     local ax ay bx by
-    read -r ax ay <<<"$1"
-    read -r bx by <<<"$2"
+    read -r ax ay _ <<<"$1"
+    read -r bx by _ <<<"$2"
     [ $(((bx - ax) ** 2 + (by - ay) ** 2)) -ge 625 ]
 }
 
 # Follows the arrows, which may hide for a moment behind a bubble or turn away with the camera, until the cat stands under
-# one, for at most SECONDS. With "gone", arrows that have stayed away for five seconds count as arrived too: the lesson
-# went on to its next place while the cat walked, and the cat reached that one as well.
+# one, for at most SECONDS. With "gone", arrows that have stayed away for five seconds end the walk with 3: the lesson
+# went on while the cat walked, either because the cat got there or for a reason of its own.
 arrive() {
     local until=$(($(date +%s) + $1)) missing=0 status
     while [ "$(date +%s)" -lt "$until" ]; do
         if follow_arrow 15; then return 0; else status=$?; fi
         if [ "$status" -eq 1 ] && [ "${2:-}" = gone ]; then
             missing=$((missing + 1))
-            [ "$missing" -lt 5 ] || return 0
+            [ "$missing" -lt 5 ] || return 3
         else
             missing=0
         fi
@@ -229,12 +233,24 @@ wait_for_arrow() {
         tip=$(arrow_tip)
         if [ -n "$tip" ]; then
             [ "${2:-}" = away ] || return 0
-            read -r dx dy <<<"$tip"
+            read -r dx dy _ <<<"$tip"
             [ $(((dx - $(cat_x)) ** 2 + (dy - $(cat_y)) ** 2)) -lt $((height * height / 100)) ] || return 0
         fi
         sleep 0.5
     done
     return 1
+}
+
+# Whether the cat stands at a pad, as the screen shows it: the pad's dark floor covers a twentieth or more of the ground
+# round its feet (a quarter when it stands in the middle, a hundredth or less on the plain floor).
+on_pad() {
+    local box="$((width * 24 / 100))x$((height * 6 / 100))+$(($(cat_x) - width * 12 / 100))+$(($(cat_y) - height * 5 / 100))"
+    import -window root -crop "$box" +repage -depth 8 rgb:- | python3 -c '
+import sys
+data = sys.stdin.buffer.read()
+dark = sum(1 for i in range(0, len(data), 3)
+           if abs(data[i] - 126) < 14 and abs(data[i + 1] - 97) < 14 and abs(data[i + 2] - 76) < 14)
+sys.exit(0 if dark * 3 * 20 > len(data) else 1)'
 }
 
 # The purse's figure at the top of the window.
@@ -296,23 +312,43 @@ arrive 60 || { shoot lost; echo "No lesson showed the counter again" >&2; exit 1
 # A cat still in the room was shown the way out first.
 if wait_for_arrow 5 away; then arrive 60 || { shoot lost; echo "No lesson showed the counter again" >&2; exit 1; }; fi
 wait_for_arrow 60 away || { shoot lost; echo "The arrow stayed on the counter" >&2; exit 1; }
-for _ in 1 2; do
+for _ in 1 2 3 4 5 6; do
     # The pile lies beside the counter, and the pad is a corridor away.
-    if ! wait_for_arrow 20; then
+    if ! wait_for_arrow 30; then
         [ "$drags_on_money" -eq 0 ] || break # the cat walked on from the pile onto the pad
         shoot lost
         echo "No lesson showed the pile or the pad" >&2
         exit 1
     fi
-    read -r dx dy <<<"$(arrow_tip)"
+    read -r dx dy arrows <<<"$(arrow_tip)"
+    if [ "$arrows" -gt 1 ]; then
+        # A guest left the room while the purse was short of the pad: the lesson shows the dirt first.
+        echo "  the lesson shows the room's dirt again"
+        follow_arrows_until_gone 150
+        continue
+    fi
     if [ $(((dx - $(cat_x)) ** 2 + (dy - $(cat_y)) ** 2)) -lt $((height * height * 9 / 100)) ]; then
         what="the counter's pile" extra=1.3 # the bills fly to the cat before the purse has them
     else
         what="the next room's pad" extra=0
     fi
     before=$(purse)
-    arrive 60 gone || { shoot lost; echo "No lesson showed $what" >&2; exit 1; }
-    expect_paid "$before" "$what" "$extra"
+    if arrive 60 gone; then
+        if [ "$extra" = 0 ] && ! on_pad; then
+            echo "  the walk to $what ended beside it"
+            continue
+        fi
+        expect_paid "$before" "$what" "$extra"
+    elif [ $? -eq 3 ]; then
+        # Only a purse that changed on the way tells that the cat got there and paid as it arrived; otherwise the
+        # lesson turned elsewhere (to a room that got dirty, say) and the walk ended on nothing.
+        [ "$(purse)" != "$before" ] || { echo "  the lesson turned elsewhere on the way to $what"; continue; }
+        expect_paid "$before" "$what" 0.001
+    else
+        shoot lost
+        echo "No lesson showed $what" >&2
+        exit 1
+    fi
     [ "$what" = "the counter's pile" ] || break
     wait_for_arrow 10 away || true # the arrow goes on to the pad, once the purse has enough for it
 done
