@@ -90,6 +90,16 @@ TEST_F(UserDataTest, APlayerIsKeptFromStartToStart) {
     EXPECT_FALSE(Stage().IsNew());
 }
 
+TEST_F(UserDataTest, TheRevisionStaysAtTheTopOfItsRange) {
+    constexpr std::int64_t top = std::numeric_limits<std::int64_t>::max();
+    Files::Write(save,
+                 Base64::Encode(AESUtils::Encrypt(fmt::format(R"({{"userProfileData":{{"Revision":{}}}}})", top))));
+    Load();
+    UserData::SaveData();
+    Load();
+    EXPECT_EQ(Profile().Revision(), top);
+}
+
 TEST_F(UserDataTest, AResetWritesANewPlayerOnlyOverASaveThatWasRead) {
     SaveGems(5);
     const std::string pid = Profile().Pid();
