@@ -63,15 +63,25 @@ rm "$disk/filler"
 expect_save_kept "a full disk" "$disk"
 umount "$disk"
 
-echo "A read-only data directory"
-mount -t tmpfs -o size=4m tmpfs "$disk"
-cp -a "$work/save/." "$disk/"
-mount -o remount,ro "$disk"
-"$playtest" --data-dir "$disk" --minutes 1 --save-interval 1 --skip-tutorial >/dev/null 2>"$work/err.txt" || true
-expect_message "a read-only folder" "$work/err.txt" "The save cannot be written: .*Read-only file system"
-mount -o remount,rw "$disk"
-expect_save_kept "a read-only folder" "$disk"
-umount "$disk"
+# Both games play on behind the save's notice, the window until it is closed.
+for folder in "with a save" "of a new player"; do
+    echo "A read-only data directory $folder"
+    mount -t tmpfs -o size=4m tmpfs "$disk"
+    [ "$folder" != "with a save" ] || cp -a "$work/save/." "$disk/"
+    mount -o remount,ro "$disk"
+    "$playtest" --data-dir "$disk" --minutes 1 --save-interval 1 --skip-tutorial >"$work/out.txt" 2>"$work/err.txt" ||
+        fail "the playtest ended on a read-only folder $folder"
+    expect_message "a read-only folder $folder" "$work/err.txt" "Read-only file system"
+    grep -q "The save cannot be written: .*Read-only file system" "$work/err.txt" ||
+        fail "the playtest did not say that the save cannot be written"
+    grep -q '"stuck": 0' "$work/out.txt" || fail "the playtest got stuck on a read-only folder $folder"
+    status=0
+    SDL_VIDEODRIVER=offscreen timeout 20 "$velmora" --data-dir "$disk" >/dev/null 2>"$work/err.txt" || status=$?
+    [ "$status" -eq 124 ] || fail "the game ended with $status on a read-only folder $folder: $(head -1 "$work/err.txt")"
+    mount -o remount,rw "$disk"
+    [ "$folder" != "with a save" ] || expect_save_kept "a read-only folder" "$disk"
+    umount "$disk"
+done
 
 echo "A malformed settings.json"
 for settings in '{ "cloudFolder": ' '{"cloudFolder": 5}' '["cloudFolder"]' '{"cloudFodler": "/synced"}' \

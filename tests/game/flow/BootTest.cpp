@@ -11,6 +11,7 @@
 #include "platform/desktop/services/ConsentForm.h"
 #include "platform/desktop/services/FileCrashReporter.h"
 #include "platform/desktop/services/SandboxStore.h"
+#include "support/ReadOnlyFolder.h"
 #include "support/game/GameTest.h"
 
 namespace velmora {
@@ -187,6 +188,28 @@ TEST_F(Boot, WithoutAGoodBackupThePlayerChoosesAndTheFilesAreKept) {
     EXPECT_NE(Gems(), 77);
     EXPECT_EQ(Files::Read(options.dataDirectory / "UserData.json.unreadable-1"), "damaged");
     TakeErrors();
+}
+
+TEST_F(Boot, PlaysOnBehindTheSaveNoticeOnAReadOnlyDataFolder) {
+    for (const bool hasSave : {true, false}) {
+        SCOPED_TRACE(hasSave ? "a save" : "a new player");
+        if (hasSave) PlayAndQuitWithGems(77);
+        if (!hasSave) fs::remove_all(options.dataDirectory);
+        fs::create_directories(options.dataDirectory);
+        const std::string save = hasSave ? Files::Read(options.dataDirectory / "UserData.json") : "";
+        {
+            const ReadOnlyFolder readOnly(options.dataDirectory);
+            if (!readOnly.IsReadOnly()) GTEST_SKIP() << "This system cannot make a folder read-only";
+            StartGame();
+            BootGame();
+            RunFor(2);
+            EXPECT_TRUE(IsInStage());
+            EXPECT_TRUE(IsTextShown("SaveFailed"));
+            EXPECT_EQ(Gems(), hasSave ? 77 : 0);
+            RestartWorld();
+        }
+        if (hasSave) EXPECT_EQ(Files::Read(options.dataDirectory / "UserData.json"), save);
+    }
 }
 
 TEST_F(Boot, TheDayChangesOnceAtMidnightAndOnAStartOnALaterDay) {

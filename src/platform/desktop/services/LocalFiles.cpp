@@ -39,7 +39,7 @@ void WriteJson(const fs::path& file, const nlohmann::json& value) {
 void TryWriteJson(const fs::path& file, const nlohmann::json& value) try {
     WriteJson(file, value);
 } catch (const std::system_error& error) {
-    Log::Error("{}", error.what());
+    Log::Warning("{}", error.what());
 }
 
 nlohmann::json ReadJson(const fs::path& file) {
