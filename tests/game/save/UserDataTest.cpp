@@ -269,6 +269,32 @@ TEST_F(UserDataTest, ASecondGameIsTurnedAwayBeforeItWrites) {
     EXPECT_TRUE(fs::is_empty(TempFolder()));
 }
 
+TEST_F(UserDataTest, AFolderMadeAgainIsHeldAgainBeforeTheNextWrite) {
+    Load();
+    const auto makeAgain = [&] {
+        fs::remove_all(TempFolder());
+        fs::create_directory(TempFolder());
+    };
+    const auto write = [] {
+        Gems().Earn(1);
+        UserData::SaveData();
+        UserData::WaitForWrites();
+    };
+
+    makeAgain();
+    write();
+    EXPECT_EQ(GemsIn(save), 1);
+    EXPECT_THAT([&] { DataDirectoryDisk{TempFolder()}; },
+                testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("already running")));
+
+    // A game that took the folder first keeps it to itself.
+    makeAgain();
+    const DataDirectoryDisk otherGame(TempFolder());
+    write();
+    EXPECT_THAT(UserData::LastWriteError(), testing::HasSubstr("already running"));
+    EXPECT_TRUE(fs::is_empty(TempFolder()));
+}
+
 TEST_F(UserDataTest, RecordsFromBeforeAnImportAreHarmless) {
     DailyMissionTable::Install({{"Hire", false, DailyMissionType::Hire, "Cleaner", "", 1, 1}});
     Quests().CreateDailyMission();
