@@ -14,6 +14,9 @@
 #include "support/ReadOnlyFolder.h"
 #include "support/game/GameTest.h"
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 namespace velmora {
 namespace {
 
@@ -210,6 +213,24 @@ TEST_F(Boot, PlaysOnBehindTheSaveNoticeOnAReadOnlyDataFolder) {
         }
         if (hasSave) EXPECT_EQ(Files::Read(options.dataDirectory / "UserData.json"), save);
     }
+}
+
+TEST_F(Boot, AStartRemovesWhatAGameKilledWhileItWroteLeft) {
+    const pid_t gone = fork();
+    if (gone == 0) _exit(0);
+    waitpid(gone, nullptr, 0);
+    // The store's, the mailbox's and the cloud's files, as a kill in the middle of their writes leaves them.
+    const std::vector<fs::path> leftovers{options.dataDirectory / fmt::format("pending-purchases.json.{}.tmp", gone),
+                                          options.dataDirectory / fmt::format("mail/A1B2C3.json.{}.tmp", gone),
+                                          options.dataDirectory / fmt::format("cloud/main.json.{}.tmp", gone)};
+    // Another game that shares the cloud may be writing this one.
+    const fs::path written = options.dataDirectory / fmt::format("cloud/main.json.{}.tmp", getppid());
+    for (const fs::path& file : leftovers) Files::Write(file, "{");
+    Files::Write(written, "{");
+
+    BootGame();
+    for (const fs::path& file : leftovers) EXPECT_FALSE(fs::exists(file)) << file;
+    EXPECT_TRUE(fs::exists(written));
 }
 
 TEST_F(Boot, TheDayChangesOnceAtMidnightAndOnAStartOnALaterDay) {
