@@ -38,7 +38,11 @@ void PopupBase::OnDisable() {
     BackKeyManager::Pop(*this);
 }
 
+// Its whole panel goes, and not only what looks like the top popup's own: round a smaller popup over it, its ribbon,
+// its buttons or a line of its text would read as part of that one.
 void PopupBase::SetCovered(bool isCovered) {
+    SceneObject& body = Frame().body->Object();
+    if (!body.GetComponent<PopupTopPart>()) body.AddComponent<PopupTopPart>();
     for (const Ref<PopupTopPart>& part : GetComponentsInChildren<PopupTopPart>(Inactive::Include))
         part->SetCovered(isCovered);
 }

@@ -27,7 +27,8 @@ public:
     bool IsAnimating() const { return _isAnimating; }
     const PopupFrame& Frame() const { return *GetComponent<PopupFrame>(); }
 
-    /// A popup that another lies over hides its `PopupTopPart`s, such as its close button, until it is on top again.
+    /// A popup that something lies over shows nothing but its dimmer until it is on top again: its body, and any other
+    /// part marked `PopupTopPart`, are neither drawn nor take the pointer.
     void SetCovered(bool isCovered);
 
     /// Whether it must be seen even while the loading panel covers the screen.

@@ -2,10 +2,16 @@
 
 #include "engine/canvas/Canvas.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/World.h"
 
 namespace velmora {
 
 VELMORA_COMPONENT(PopupManager);
+
+void PopupManager::OnWake() {
+    SingletonComponent::OnWake();
+    World::Current().OnPause.Connect(*this, &PopupManager::OnPause);
+}
 
 PopupBase& PopupManager::Open(std::string_view address) {
     PopupManager& manager = *Instance();
@@ -14,7 +20,7 @@ PopupBase& PopupManager::Open(std::string_view address) {
     manager.UpdateSortingOrder();
     popup.Open();
     popup.Object().SetAsLastSibling();
-    manager.ShowTopPartsOnTheTopOnly();
+    manager.ShowTheTopPopupAlone();
     return popup;
 }
 
@@ -33,7 +39,7 @@ void PopupManager::Release(PopupBase& popup) {
     if (const Ref<PopupManager> manager = Instance()) {
         std::erase(manager->_popups, &popup);
         manager->UpdateSortingOrder();
-        manager->ShowTopPartsOnTheTopOnly();
+        manager->ShowTheTopPopupAlone();
     }
     ResourceService::Destroy(popup);
 }
@@ -43,9 +49,14 @@ void PopupManager::UpdateSortingOrder() const {
     root->GetCanvas()->SetSortingOrder(isUrgent ? orderOverLoading : order);
 }
 
-void PopupManager::ShowTopPartsOnTheTopOnly() const {
+void PopupManager::ShowTheTopPopupAlone() const {
     for (std::size_t i = 0; i < _popups.size(); ++i)
-        if (_popups[i]) _popups[i]->SetCovered(i + 1 < _popups.size());
+        if (_popups[i]) _popups[i]->SetCovered(_isPaused || i + 1 < _popups.size());
+}
+
+void PopupManager::OnPause(bool isPaused) {
+    _isPaused = isPaused;
+    ShowTheTopPopupAlone();
 }
 
 } // namespace velmora
