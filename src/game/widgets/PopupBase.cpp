@@ -23,7 +23,7 @@ constexpr float ClosedScale = 0.9F;
 VELMORA_COMPONENT(PopupBase);
 
 void PopupBase::OnEnable() {
-    _isHeld = _isLeaving = false;
+    _isHeld = _isLeaving = _isClosing = false;
     // A popup that left from under another comes out of the pool whole.
     SetCovered(false);
     const PopupFrame& frame = Frame();
@@ -75,6 +75,9 @@ Routine PopupBase::PlayCloseProcess() {
     // A second tap on a fading popup must not claim or buy twice.
     SetBodyTakesPointer(false);
     _isAnimating = true;
+    // The popup under it shows as it fades.
+    _isClosing = true;
+    PopupManager::ShowTheTopPopupAlone();
     co_await CloseAnimation();
 
     // A listener may fail or load another scene. Neither may leave an unseen popup over the game.

@@ -25,6 +25,8 @@ public:
     bool IsBusy() const { return _isHeld || _isLeaving; }
 
     bool IsAnimating() const { return _isAnimating; }
+    /// From the start of its close animation on, it no longer covers the popups under it.
+    bool IsClosing() const { return _isClosing; }
     const PopupFrame& Frame() const { return *GetComponent<PopupFrame>(); }
 
     /// A popup that something lies over shows nothing but its dimmer until it is on top again: its body, and any other
@@ -56,6 +58,7 @@ private:
     bool _isAnimating = false;
     bool _isHeld = false;
     bool _isLeaving = false;
+    bool _isClosing = false;
 
     BOOST_DESCRIBE_CLASS(PopupBase, (Component), (), (closeOnClickOutside), ())
 };

@@ -36,14 +36,15 @@ public:
 
     RectTransform& Root() const { return *root; }
 
+    /// Of a stack of popups only the top one that is not closing shows, and none while a screen of the system lies over
+    /// the game (`PopupBase::SetCovered`).
+    static void ShowTheTopPopupAlone();
+
 private:
     void OnWake() override;
 
     static Ref<PopupBase> GetOpenPopup(const std::type_info& type);
     void UpdateSortingOrder() const;
-    /// Of a stack of popups only the top one shows, and none while a screen of the system lies over the game
-    /// (`PopupBase::SetCovered`).
-    void ShowTheTopPopupAlone() const;
     void OnPause(bool isPaused);
 
     Ref<RectTransform> root;

@@ -145,6 +145,7 @@ TEST_F(CoverPicture, OfStackedPopupsOnlyTheTopOneShowsAndTakesTapsAndNoneUnderAS
 
     Tap(places[0]); // where the lowest popup's close button would be
     Tap(PixelOf(top.OkButton()));
+    EXPECT_THAT(shown("AsTheTopPopupFades"), ElementsAre(false, false, true, true, _));
     Settle();
     EXPECT_THAT(shown("TwoPopups"), ElementsAre(false, false, true, true, _));
 
