@@ -1,4 +1,5 @@
 #include "SmallHotel.h"
+#include "engine/render/SpriteRenderer.h"
 #include "game/foundation/GlobalEvents.h"
 #include "game/hotel/facilities/InteractableZone.h"
 #include "game/hotel/money/Bill.h"
@@ -133,17 +134,47 @@ TEST_F(MoneyTest, BillsCollectedWhileOthersDropOntoThemAreAllCredited) {
     EXPECT_THAT(Amounts(), ElementsAre());
 }
 
-TEST_F(MoneyTest, APlayerAnywhereOnAStacksMatOrTouchingItsBillsCollectsTheWholePileWithinASecond) {
+TEST_F(MoneyTest, APlayerDrawnAnywhereOnAStacksMatCollectsEveryColumnAlsoOfBillsThatLandThere) {
     OpenHotel();
-    // Three bills lie in the back half of the pile, and the player stands at each tip of the mat in turn, and then just
-    // beyond its left tip, off the mat but within the reach of the nearest bill.
-    for (const Vec2 offset : {Vec2(0.6F, 0), Vec2(-0.6F, 0), Vec2(0, 0.33F), Vec2(0, -0.33F), Vec2(-0.8F, 0)}) {
-        The<PlayerUnit>().GetTransform().SetPosition(Stack().GetTransform().Position2D() + offset);
-        Stack().CreateBillAndPush(Stack().GetTransform().Position(), 30);
-        EXPECT_TRUE(RunUntil([] { return Stack().TotalAmount() == 0; }, 1)) << "at " << offset.x << ", " << offset.y;
+    const Rect mat = *Stack().Object().Find("Mat")->GetComponent<SpriteRenderer>()->Bounds();
+    for (const Vec2 feet : PointsOnTheDrawnFloor(mat)) {
+        The<PlayerUnit>().GetTransform().SetPosition(feet);
+        Step(2);
+        // One bill in each column of the bottom layer, landing under the standing player.
+        Stack().CreateBillAndPush(Stack().GetTransform().Position(), 60, 6);
+        EXPECT_TRUE(RunUntil([] { return Stack().TotalAmount() == 0; }, 1)) << "at " << feet.x << ", " << feet.y;
+        PutPlayerAside();
         RunFor(2);
     }
-    EXPECT_EQ(Cash().GetAmount(), 150);
+    EXPECT_EQ(Cash().GetAmount(), 60 * 9);
+}
+
+TEST_F(MoneyTest, TouchingABottomBillCollectsOnlyItsColumn) {
+    // Three layers of eight, the slots of a layer far enough apart for a touch on one alone.
+    Place(std::string(Lobby) + R"(
+  - name: Wide
+    cell: [30, -10]
+    BillStack: { idTag: BillStack_Wide, layers: Layers/* }
+    children:
+      - name: Layers
+        children:
+          - each: 3
+            name: Layer$index
+            children:
+              - { each: 8, name: Slot$index, cell: [$(index * 4), 0], SpriteRenderer: { sprite: "IngameAtlas[bill_flat_Stage_001]" } }
+)");
+    Step(5);
+    BillStack& stack = The<BillStack>("BillStack_Wide");
+    // Slot k holds k + 1.
+    for (int amount = 1; amount <= 24; ++amount)
+        stack.Push(Bill::CreateForStack(stack.GetTransform().Position(), amount));
+    RunFor(1);
+
+    const Transform& slot2 = stack.Object().Find("Layers/Layer0/Slot2")->GetTransform();
+    PutPlayerAt(slot2);
+    RunFor(3);
+    EXPECT_EQ(Cash().GetAmount(), 3 + 11 + 19);
+    EXPECT_EQ(stack.TotalAmount(), 24 * 25 / 2 - Cash().GetAmount());
 }
 
 TEST_F(MoneyTest, APadTakesWhatThePlayerHasAndOpensItsRoomWhenAllHasLanded) {

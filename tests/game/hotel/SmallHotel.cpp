@@ -122,6 +122,18 @@ Ref<GuestUnit> SmallHotel::ReceiveGuestInto(GuestRoom& room) {
     return room.OwnerUnit();
 }
 
+std::vector<Vec2> SmallHotel::PointsOnTheDrawnFloor(const Rect& drawn) {
+    // The drawn corners are rounded.
+    constexpr float Inside = 0.9F;
+    const Vec2 half = drawn.Size() / 2.0F * Inside;
+    std::vector<Vec2> points{drawn.Center()};
+    for (const Vec2 corner : {Vec2(-1, 0), Vec2(0, -1), Vec2(1, 0), Vec2(0, 1)}) {
+        points.push_back(drawn.Center() + corner * half);
+        points.push_back(drawn.Center() + (corner + Vec2(corner.y, -corner.x)) * half / 2.0F);
+    }
+    return points;
+}
+
 std::int64_t SmallHotel::CashInBills() {
     std::int64_t total = 0;
     for (const Ref<Bill>& bill : TheStage().GetComponentsInChildren<Bill>()) total += bill->GetBillData().Amount;
