@@ -200,18 +200,23 @@ TEST_F(MoneyTest, APadTakesWhatThePlayerHasAndOpensItsRoomWhenAllHasLanded) {
     EXPECT_EQ(announcements, 1);
     EXPECT_GT(Levels().Exp(), 0);
 
-    // The next pad has appeared under the player, who pays into it only after a step on it.
+    // The next pad has appeared under the player, who pays into it only after stepping off it and on again: a step on
+    // the pad is not enough.
     EXPECT_TRUE(IsShown(SecondRoomUpgradePad));
     RunFor(1);
-    EXPECT_EQ(Cash().GetAmount(), 960);
     The<PlayerUnit>().SetIsRunning(true);
     Step(2);
     The<PlayerUnit>().SetIsRunning(false);
     RunFor(1);
+    EXPECT_EQ(Cash().GetAmount(), 960);
+    PutPlayerAside();
+    Step(2);
+    PutPlayerAt(Pad(SecondRoomUpgradePad).GetTransform());
+    RunFor(1);
     EXPECT_LT(Cash().GetAmount(), 960);
 }
 
-TEST_F(MoneyTest, APadThatWaitsForALevelTakesNothingUntilThen) {
+TEST_F(MoneyTest, APadThatWaitsForALevelTakesNothingUntilThenAndAPlayerOnItStepsOnAnew) {
     OpenHotel();
     Cash().Earn(PadPrice);
     PutPlayerAt(Pad(VipRoomPad).GetTransform());
@@ -219,8 +224,16 @@ TEST_F(MoneyTest, APadThatWaitsForALevelTakesNothingUntilThen) {
     EXPECT_TRUE(IsShown(VipRoomPad));
     EXPECT_EQ(Cash().GetAmount(), PadPrice);
 
-    PutPlayerAside();
+    // The level comes while the player stands on the pad, which takes nothing then, nor after a step on it.
     Levels().AddExp(Levels().MaxExp());
+    RunFor(1);
+    The<PlayerUnit>().SetIsRunning(true);
+    Step(2);
+    The<PlayerUnit>().SetIsRunning(false);
+    RunFor(1);
+    EXPECT_EQ(Cash().GetAmount(), PadPrice);
+
+    PutPlayerAside();
     Step(5);
     PutPlayerAt(Pad(VipRoomPad).GetTransform());
     EXPECT_TRUE(RunUntil([] { return RoomNo(2).IsUnlocked(); }));
