@@ -239,6 +239,29 @@ TEST_F(MoneyTest, APadThatWaitsForALevelTakesNothingUntilThenAndAPlayerOnItSteps
     EXPECT_TRUE(RunUntil([] { return RoomNo(2).IsUnlocked(); }));
 }
 
+TEST_F(MoneyTest, ACatDrawnOnAPadPaysIntoIt) {
+    std::vector<FootholdRow> pads = FootholdTable::Instance().GetDatas();
+    for (FootholdRow& pad : pads) pad.Price = 1'000'000;
+    FootholdTable::Install(pads);
+    OpenHotel();
+    Cash().Earn(1'000'000'000);
+    for (const Ref<UnlockFoothold>& pad : TheStage().GetComponentsInChildren<UnlockFoothold>()) {
+        if (!pad->IsUnlockable()) continue;
+        for (const Vec2 feet : PointsWhereACatIsDrawnOn(DrawnFloorOf(*pad))) {
+            const std::int64_t remaining = pad->RemainingPrice();
+            The<PlayerUnit>().GetTransform().SetPosition(feet);
+            // Long enough for the first instalment, short enough that the price lasts for every place.
+            RunFor(0.15);
+            const Vec2 at = feet - pad->GetTransform().Position2D();
+            // Where a wall pushes it away, the cat is not drawn.
+            if (glm::distance(The<PlayerUnit>().GetTransform().Position2D(), feet) < 0.01F)
+                EXPECT_LT(pad->RemainingPrice(), remaining) << pad->Object().Name() << " at " << at.x << ", " << at.y;
+            PutPlayerAside();
+            Step(2);
+        }
+    }
+}
+
 TEST_F(MoneyTest, APadsInstalmentsGrowEachStillFrameUntilAPricePastAnIntIsMet) {
     constexpr std::int64_t Price = 10'000'000'000;
     std::vector<FootholdRow> pads = FootholdTable::Instance().GetDatas();
