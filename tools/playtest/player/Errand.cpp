@@ -11,8 +11,8 @@ namespace {
 
 /// In world units; more than the fastest cat covers in a frame.
 constexpr float ArrivalDistance = 0.07F;
-/// In cells; clear of the largest pad.
-constexpr float BesidePad = 1.1F;
+/// In cells; clear of the largest pad's zone and of the cat's feet, which reach up to its belly.
+constexpr float BesidePad = 1.5F;
 constexpr float LongestPathAge = 1;
 /// More than a whole line of guests takes to serve.
 constexpr float Patience = 40;
