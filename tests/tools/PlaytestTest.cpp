@@ -169,7 +169,8 @@ TEST_F(PlaytestTest, AWorkerWhoCannotGetOnIsStuck) {
 TEST_F(PlaytestTest, AJoystickThatStaysOffIsStuck) {
     StartGame();
     ASSERT_TRUE(idler.PlayFor(20));
-    Joystick::Instance()->SetActive(false);
+    // Switched off as a whole, so that the camera does not give it back after showing something.
+    Joystick::Instance()->Object().SetActive(false);
     EXPECT_FALSE(idler.PlayFor(2 * 60));
 }
 
