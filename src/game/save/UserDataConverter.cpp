@@ -3,7 +3,9 @@
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "engine/core/TypeName.h"
+#include "game/foundation/ServerTime.h"
 #include "game/save/SaveMends.h"
+#include "game/save/SavedTree.h"
 #include "game/save/UserMainData.h"
 #include "game/tables/StageLevelTable.h"
 
@@ -25,26 +27,10 @@ constexpr int MaxDepth = 32;
 /// That of a player half-way through the game, so that the text seldom has to grow.
 constexpr std::size_t TypicalSaveSize = 32 << 10;
 
-template <class T>
-using Fields = describe::describe_members<T, describe::mod_any_access>;
-
-template <class T>
-concept Record = requires(const T& record) { record.Entity(); };
-
-template <class T>
-concept Map = requires { typename T::mapped_type; };
-
-template <class T>
-concept List = std::same_as<T, std::vector<typename T::value_type>>;
-
-template <class T>
-concept Owner = std::same_as<T, std::unique_ptr<typename T::element_type>>;
+using namespace SavedTree;
 
 template <class T>
 concept TimeValue = std::same_as<T, DateTime> || std::same_as<T, TimeSpan>;
-
-template <class T>
-concept Described = describe::has_describe_members<T>::value;
 
 /// The keys down to the value being read, for the warnings of the mends.
 thread_local std::vector<std::string_view> readPath;
@@ -158,10 +144,27 @@ void ReadField(const Json& object, const char* key, T& value) {
     if (const auto found = object.find(key); found != object.end()) ReadUnder(key, *found, value);
 }
 
+/// A whole number written as a float is taken as it is; a fraction is rounded, with a warning.
+template <class T>
+T IntegerOfFloat(double number) {
+    const double whole = std::round(number);
+    T nearest = std::numeric_limits<T>::max();
+    if (whole < static_cast<double>(std::numeric_limits<T>::min()))
+        nearest = std::numeric_limits<T>::min();
+    else if (whole < static_cast<double>(std::numeric_limits<T>::max()))
+        nearest = static_cast<T>(whole);
+    if (whole == number && static_cast<double>(nearest) == whole) return nearest;
+    SaveMends::Warn("The save held {} in {}, where a whole number within the field's range is kept: mended to {}",
+                    number, PathHere(), nearest);
+    return nearest;
+}
+
 /// One that lies outside the field's range, as a later version with a wider field may write, becomes the nearest end.
+/// An integer beyond 64 bits reaches here as a float.
 template <class T>
 T ReadInteger(const Json& json) {
-    Require(json.is_number_integer(), "an integer");
+    Require(json.is_number(), "an integer");
+    if (json.is_number_float()) return IntegerOfFloat<T>(json.get<double>());
     const bool isUnsigned = json.is_number_unsigned();
     if (isUnsigned ? std::in_range<T>(json.get<std::uint64_t>()) : std::in_range<T>(json.get<std::int64_t>()))
         return json.get<T>();
@@ -211,6 +214,15 @@ T ReadFloatingPoint(const Json& json) {
     return nearest;
 }
 
+/// A text that is no date is taken as now, as a bad time stamp is, so that no time is granted for it.
+DateTime ReadDate(const std::string& text) {
+    if (const auto date = DateTime::Parse(text)) return *date;
+    constexpr std::size_t ShownLength = 40;
+    SaveMends::Warn("The save held \"{}\" in {}, which is no date: taken as now", text.substr(0, ShownLength),
+                    PathHere());
+    return ServerTime::Now();
+}
+
 template <class T>
 void Read(const Json& json, T& value) {
     if constexpr (std::same_as<T, bool>) {
@@ -231,9 +243,12 @@ void Read(const Json& json, T& value) {
     } else if constexpr (std::same_as<T, std::string>) {
         Require(json.is_string() || json.is_null(), "a text");
         value = json.is_null() ? "" : json.get<std::string>();
-    } else if constexpr (TimeValue<T>) {
+    } else if constexpr (std::same_as<T, DateTime>) {
+        Require(json.is_string(), "a date");
+        value = ReadDate(json.get_ref<const std::string&>());
+    } else if constexpr (std::same_as<T, TimeSpan>) {
         const auto parsed = json.is_string() ? T::Parse(json.get_ref<const std::string&>()) : std::nullopt;
-        Require(parsed.has_value(), "a date or a duration");
+        Require(parsed.has_value(), "a duration");
         value = *parsed;
     } else if constexpr (std::same_as<T, TimeStamp>) {
         // Outside the calendar or not, it is taken as now once the server's time is known.
@@ -324,10 +339,9 @@ void FillStageSummary(const Json& root, UserDataSummary& summary) {
     ReadRequired(level, "PrestigeCount", prestigeCount);
     ReadRequired(level, "Exp", summary.HighestStageExp);
     // A later version's hotel has no levels here, and is passed over like its record.
-    const StageLevelTable& levels = StageLevelTable::Instance();
-    if (levels.FindFirst([&](const StageLevelRow& row) { return row.StageId == summary.HighestStageId; }))
+    if (IsKnownId(IdTable::Stage, summary.HighestStageId))
         summary.HighestStageLevel =
-            levels.GetLevelByExp(summary.HighestStageId, prestigeCount, summary.HighestStageExp);
+            StageLevelTable::Instance().GetLevelByExp(summary.HighestStageId, prestigeCount, summary.HighestStageExp);
 }
 
 } // namespace

@@ -10,6 +10,8 @@
 
 namespace velmora {
 
+struct StageInfoRow;
+
 /// The root of a save: the player-wide records and a record for each hotel.
 class UserMainData : public UserDataRoot {
 public:
@@ -60,7 +62,12 @@ private:
     }
 
     UserStageData& CreateStage(std::string_view stageId);
+    /// Whether the hotel is open in the tree as it was read, before `Init`.
+    bool IsOpenAsRead(std::string_view stageId) const;
+    /// The last hotel of the table that is open; null when none is.
+    const StageInfoRow* LastOpenStage() const;
     void MendCurrentStage();
+    void MendHighestStage();
 
     UserProfileData userProfileData;
     UserSettingData userSettingData;
@@ -73,6 +80,10 @@ private:
     SavedMap<std::unique_ptr<UserStageData>> stageDataById;
     std::string highestStageId{Consts::DefaultStageId};
     bool _isDirty = false;
+
+    friend constexpr auto SavedDomains(const UserMainData*) {
+        return std::array{FieldDomain{"stageDataById", Domain::Any, IdTable::Stage}};
+    }
 
     BOOST_DESCRIBE_CLASS(UserMainData, (), (), (),
                          (userProfileData, userSettingData, userCurrencyData, userQuestData, userGrowthData,

@@ -36,7 +36,14 @@ struct BadSave {
     /// What the game makes of it; none where it takes the damaged-save path.
     std::optional<Patch> mended;
     std::string playsIn = "Stage_001";
+    /// What else the game makes of it: the pads of what is open count as paid.
+    std::vector<Patch> alsoMended = {};
 };
+
+/// The pad of the first hotel, paid in full at its price.
+Patch Paid(const std::string& pad, std::int64_t price) {
+    return {"/stageDataById/Stage_001/userUnlockFootholdDatas/" + pad, {{"Id", pad}, {"AmountPaid", price}}};
+}
 
 constexpr std::int64_t Gems = 77;
 
@@ -58,13 +65,17 @@ const BadSave BadSaves[] = {
       {"/stageDataById/Stage_002/isUnlock", false}}},
     {"a room above the top level",
      {{"/stageDataById/Stage_001/userGuestRoomDatas/GuestRoom_0/Level", 9}},
-     Patch{"/stageDataById/Stage_001/userGuestRoomDatas/GuestRoom_0/Level", Consts::RoomMaxLevel}},
+     Patch{"/stageDataById/Stage_001/userGuestRoomDatas/GuestRoom_0/Level", Consts::RoomMaxLevel},
+     "Stage_001",
+     {Paid("Foothold_5", 100), Paid("Foothold_10", 170)}},
     {"a room below level 0",
      {{"/stageDataById/Stage_001/userGuestRoomDatas/GuestRoom_0/Level", -1}},
      Patch{"/stageDataById/Stage_001/userGuestRoomDatas/GuestRoom_0/Level", 0}},
     {"a member of staff above the top level",
      {{"/stageDataById/Stage_001/userUnitDatas/Cashier_0/Level", 9}},
-     Patch{"/stageDataById/Stage_001/userUnitDatas/Cashier_0/Level", 3}},
+     Patch{"/stageDataById/Stage_001/userUnitDatas/Cashier_0/Level", 3},
+     "Stage_001",
+     {Paid("Foothold_6", 120), Paid("Foothold_22", 260), Paid("Foothold_34", 320)}},
     {"negative cash",
      {{"/stageDataById/Stage_001/userCurrencyData/Currencies/Cash", -500}},
      Patch{"/stageDataById/Stage_001/userCurrencyData/Currencies/Cash", 0}},
@@ -187,6 +198,7 @@ protected:
         Json document = damagedDocument;
         document[Json::json_pointer("/userProfileData/AppVersion")] = BuildSettings::Version;
         if (!isTakenAsNow) Apply(document, mended);
+        for (const Patch& also : save.alsoMended) Apply(document, also);
         const bool isKept = isTakenAsNow || document != damagedDocument;
         if (!isTakenAsNow) {
             // Nothing else of the save is touched.

@@ -87,11 +87,9 @@ TEST_F(SaveFormatTest, AValueOfTheWrongShapeIsRefused) {
                                      R"({"userProfileData":null})",
                                      R"({"stageDataById":{"a":3}})",
                                      R"({"userProfileData":{"Revision":"1"}})",
-                                     R"({"userProfileData":{"Revision":1.5}})",
                                      R"({"userSettingData":{"IsBgmOn":1}})",
                                      R"({"userSettingData":{"Language":"KOR"}})",
                                      R"({"userTutorialData":{"TutorialPendings":{}}})",
-                                     R"({"userTimeData":{"CreateTime":"yesterday"}})",
                                      R"({"userTimeData":{"PlaytimeSec":1e999}})",
                                      R"({"userTimeData":{"LastConnectedTimeTicks":"now"}})",
                                      R"({"a":)" + std::string(200'000, '[') + std::string(200'000, ']') + R"(,"b":1})"};
@@ -179,7 +177,15 @@ TEST_F(SaveFormatTest, WhatALaterVersionMayWriteInAFieldOfTheRightTypeIsMendedWi
          "/stageDataById/a/userGuestRoomDatas/r",
          {{"RoomDesignType", 0}, {"Id", "r"}, {"Level", 2}}},
         {R"({"userCurrencyData":{"Currencies":{"Gold":1,"Gem":2}}})", "/userCurrencyData/Currencies", {{"Gem", 2}}},
+        // A number where a mend fits.
+        {R"({"userProfileData":{"Revision":1.5}})", "/userProfileData/Revision", 2},
+        {R"({"userGrowthData":{"AbilityLevel":1e30}})", "/userGrowthData/AbilityLevel",
+         std::numeric_limits<int>::max()},
+        {R"({"userProfileData":{"Revision":-123456789012345678901234567890}})", "/userProfileData/Revision",
+         std::numeric_limits<std::int64_t>::min()},
     };
+    // A whole number written as a float is no mend.
+    EXPECT_EQ(ReadJson(R"({"userGrowthData":{"AbilityLevel":3.0}})")->GetFromMain<UserGrowthData>().AbilityLevel(), 3);
     for (const Mend& mend : mends) {
         const SaveMends::Scope scope;
         const Json document = Json::parse(WriteJson(*ReadJson(mend.json)));
