@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/save/ForeignContent.h"
 #include "game/save/UserGrowthData.h"
 #include "game/save/UserProfileData.h"
 #include "game/save/UserQuestData.h"
@@ -20,6 +21,10 @@ public:
     /// Brings what only a damaged save holds back to what the game can run, with a warning for each mend. Throws
     /// `SaveFormatError` where no mend fits. For a tree that has just been read, before `Init`.
     void MendValues();
+
+    /// What of the save as read this version does not understand, which the writer puts back.
+    ForeignContent& Foreign() { return _foreign; }
+    const ForeignContent& Foreign() const { return _foreign; }
 
     bool IsDirty() const { return _isDirty; }
     void SetDirty(bool isDirty) override { _isDirty = isDirty; }
@@ -80,6 +85,7 @@ private:
     SavedMap<std::unique_ptr<UserStageData>> stageDataById;
     std::string highestStageId{Consts::DefaultStageId};
     bool _isDirty = false;
+    ForeignContent _foreign;
 
     friend constexpr auto SavedDomains(const UserMainData*) {
         return std::array{FieldDomain{"stageDataById", Domain::Any, IdTable::Stage}};

@@ -16,9 +16,6 @@ namespace {
 namespace fs = std::filesystem;
 using Json = nlohmann::ordered_json;
 
-/// Removes what is at the pointer.
-const Json Removed(Json::value_t::discarded);
-
 /// A value that the game takes as the server's now, whatever it was.
 const Json Now = "now";
 
@@ -146,18 +143,19 @@ const BadSave BadSaves[] = {
     Later({"a daily mission drawn before the calendar",
            {{"/userQuestData/LastDailyMissionReceivedTimeTicks", -5}},
            Patch{"/userQuestData/LastDailyMissionReceivedTimeTicks", Now}}),
-    // Values that this version does not know get the field's default, or the nearest end of its range.
-    Later({"an eighth language", {{"/userSettingData/Language", 99}}, Patch{"/userSettingData/Language", 0}}),
-    Later({"a language below 0", {{"/userSettingData/Language", -1}}, Patch{"/userSettingData/Language", 0}}),
+    // A choice that this version does not know is played as the field's default and written back as read; a number
+    // beyond its field gets the nearest end of its range.
+    Later({"an eighth language", {{"/userSettingData/Language", 99}}, Patch{"/userSettingData/Language", 99}}),
+    Later({"a language below 0", {{"/userSettingData/Language", -1}}, Patch{"/userSettingData/Language", -1}}),
     Later({"a new lesson state",
            {{"/userTutorialData/TutorialPendings/0/Status", 7}},
-           Patch{"/userTutorialData/TutorialPendings/0/Status", 0}}),
+           Patch{"/userTutorialData/TutorialPendings/0/Status", 7}}),
     Later({"a new room design",
            {{"/stageDataById/Stage_001/userGuestRoomDatas/GuestRoom_0/RoomDesignType", 9}},
-           Patch{"/stageDataById/Stage_001/userGuestRoomDatas/GuestRoom_0/RoomDesignType", 0}}),
+           Patch{"/stageDataById/Stage_001/userGuestRoomDatas/GuestRoom_0/RoomDesignType", 9}}),
     Later({"a new currency",
            {{"/userCurrencyData/Currencies/Pearl", 5}},
-           Patch{"/userCurrencyData/Currencies/Pearl", Removed}}),
+           Patch{"/userCurrencyData/Currencies/Pearl", 5}}),
     Later({"more experience than its field holds",
            {{"/stageDataById/Stage_001/userStageLevelData/Exp", 1LL << 40}},
            Patch{"/stageDataById/Stage_001/userStageLevelData/Exp", std::numeric_limits<int>::max()}}),
@@ -183,11 +181,7 @@ protected:
 
     static void Apply(Json& document, const Patch& patch) {
         const Json::json_pointer pointer(patch.pointer);
-        if (patch.value.is_discarded())
-            document.at(pointer.parent_pointer()).erase(pointer.back());
-        else
-            document[pointer] =
-                patch.copiedFrom.empty() ? patch.value : document.at(Json::json_pointer(patch.copiedFrom));
+        document[pointer] = patch.copiedFrom.empty() ? patch.value : document.at(Json::json_pointer(patch.copiedFrom));
     }
 
     static Json SavedDocument() { return Json::parse(UserDataConverter::WriteJson(UserData::Main())); }
