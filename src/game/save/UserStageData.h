@@ -122,7 +122,10 @@ public:
     std::int64_t LastStageEnteredTimeTicks() const { return lastStageEnteredTimeTicks.Ticks; }
     void UpdateLastStageEnteredTime();
     double PlaytimeSec() const { return playtimeSec; }
-    void AddPlaytimeSec(float delta) { Saved().playtimeSec += delta; }
+    /// Stops at the end of its domain.
+    void AddPlaytimeSec(float delta) {
+        Saved().playtimeSec = std::min(Saved().playtimeSec + delta, LongestPlaySeconds);
+    }
     std::int64_t TotalUnlockCount() const { return totalUnlockCount; }
     void AddTotalUnlockCount(int unlockCount) { totalUnlockCount += unlockCount; }
 

@@ -55,7 +55,10 @@ public:
     void UpdateLastConnectedTime(DateTime time);
 
     double PlaytimeSec() const { return _entity.PlaytimeSec; }
-    void AddPlaytimeSec(float delta) { _entity.PlaytimeSec += delta; }
+    /// Stops at the end of its domain, so that a save mended to it is not mended again.
+    void AddPlaytimeSec(float delta) {
+        _entity.PlaytimeSec = std::min(_entity.PlaytimeSec + delta, LongestPlaySeconds);
+    }
     DateTime CreateTime() const { return _entity.CreateTime; }
 
     /// 1 during the save's first 24 hours, 2 during the next.
