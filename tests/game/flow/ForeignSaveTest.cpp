@@ -6,6 +6,7 @@
 #include "game/save/UserData.h"
 #include "game/save/UserDataConverter.h"
 #include "game/save/UserUnlockFootholdData.h"
+#include "game/tables/FootholdTable.h"
 #include "game/tables/RoomTable.h"
 #include "game/tables/UnitTable.h"
 #include "support/game/GameTest.h"
@@ -124,6 +125,23 @@ Json DocumentOf(std::string_view text) {
     return Json::parse(AESUtils::Decrypt(Base64::Decode(text)));
 }
 
+/// Whether the stage's records show open what the pad opens.
+bool IsOpen(const Json& stage, const FootholdRow& pad) {
+    const auto levelOf = [&](const char* map, const std::string& id) {
+        return stage[map].contains(id) ? stage[map][id]["Level"].get<int>() : 0;
+    };
+    if (pad.FootholdType == FootholdType::Room) {
+        const RoomRow& row = RoomTable::Instance().GetDataById(pad.LinkedId);
+        return std::ranges::any_of(std::array{"userGuestRoomDatas", "userFacilityRoomDatas", "userRestrictedRoomDatas"},
+                                   [&](const char* map) { return levelOf(map, row.RoomId) >= row.Level; });
+    }
+    if (pad.FootholdType == FootholdType::Unit) {
+        const UnitRow& row = UnitTable::Instance().GetDataById(pad.LinkedId);
+        return levelOf("userUnitDatas", row.UnitId) >= row.Level;
+    }
+    return false;
+}
+
 /// The domains as the player meets them in the written file. Records whose ids the tables lack are as they were read.
 void ExpectInDomains(const Json& document, const Foreign& foreign) {
     for (const auto& [stageId, stage] : document["stageDataById"].items()) {
@@ -143,6 +161,13 @@ void ExpectInDomains(const Json& document, const Foreign& foreign) {
             if (const auto price = UserUnlockFootholdData::PriceOf(stageId, id, prestige))
                 EXPECT_THAT(pad["AmountPaid"].get<std::int64_t>(), testing::AllOf(testing::Ge(0), testing::Le(*price)))
                     << foreign.kind << " at " << foreign.pointer << ": " << id;
+        // What is open was paid for.
+        for (const FootholdRow* pad : FootholdTable::Instance().GetDatasByStageId(stageId))
+            if (IsOpen(stage, *pad))
+                EXPECT_EQ(
+                    stage["userUnlockFootholdDatas"].value(Pointer("/" + pad->FootholdId + "/AmountPaid"), Json(0)),
+                    UserUnlockFootholdData::PriceOf(stageId, pad->FootholdId, prestige))
+                    << foreign.kind << " at " << foreign.pointer << ": " << pad->FootholdId;
         for (const auto& [id, stock] : stage["userStockFacilityStateDatas"].items())
             EXPECT_THAT(stock["CurrentAmount"].get<int>(),
                         testing::AllOf(testing::Ge(0), testing::Le(MostStockOfAFacility)))
@@ -322,6 +347,8 @@ TEST_P(ForeignSaveCase, PlaysOnFromAFullStart) {
     Json damaged = PlayedSave();
     for (const Change& change : GetParam().changes) damaged[Pointer(change.pointer)] = change.value;
     ExpectPlaysOn(damaged, GetParam().what);
+    UserData::WaitForWrites();
+    ExpectInDomains(DocumentOf(Files::Read(SaveFile())), {GetParam().what});
     // A second start meets the save as the first one wrote it, and keeps no copy of it.
     RestartGame();
     RunFor(1);
