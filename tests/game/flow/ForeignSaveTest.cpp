@@ -215,8 +215,8 @@ protected:
         EXPECT_THAT(TakeErrors(), testing::IsEmpty()) << what;
     }
 
-    /// A player past the lesson in the first hotel, with the second open, cash on the floor and in a stack, a day's
-    /// missions, gems and a timer.
+    /// A player past the lesson in the first hotel, with rooms and staff bought there and the second hotel open, cash
+    /// on the floor and in a stack, gems and a daily count.
     Json PlayedSave() {
         StartGame();
         UserData::Main().UnlockStage(std::string(Consts::SecondStageId));
@@ -224,6 +224,13 @@ protected:
         UserData::GetCurrencyProvider(CurrencyType::Gem).Earn(12);
         UserData::GetCurrencyProvider(CurrencyType::Cash).Earn(340);
         UserStageData& stage = UserData::Main().CurrentStage();
+        // Two guest rooms, a toilet and a cleaner bought.
+        for (const char* pad : {"Foothold_1", "Foothold_2", "Foothold_3", "Foothold_4"}) {
+            UserUnlockFootholdData& record = stage.GetUnlockFootholdDataById(pad);
+            record.PayToFoothold(record.RemainingPrice());
+            record.UnlockFoothold();
+            RunFor(3);
+        }
         stage.AddLooseBill(1.5F, -2.25F, 7);
         stage.SetBillStackAmount("BillStack_0", 90);
         UserData::GetFromMain<UserProfileData>().AddDailyAdsWatched("ShopProduct_DailyFishToken");
