@@ -23,7 +23,9 @@ using namespace SavedTree;
 /// Where in the tree a value lies, and what its domain depends on.
 struct Place {
     std::string path;
+    /// The stage, by the key of its record, which a save may hold without its own id.
     const UserStageData* stage = nullptr;
+    std::string_view stageId;
     /// The id of the innermost record that a table's ids key, and that table.
     std::string_view id;
     IdTable table = IdTable::None;
@@ -34,7 +36,7 @@ struct Place {
         return below;
     }
 
-    std::string_view StageId() const { return stage ? std::string_view(stage->StageId()) : std::string_view(); }
+    std::string_view StageId() const { return stageId; }
 };
 
 template <class T>
@@ -126,6 +128,7 @@ void Mend(T& value, const FieldDomain& domain, const Place& place) {
     } else if constexpr (std::same_as<T, std::unique_ptr<UserStageData>>) {
         Place stage = place;
         stage.stage = value.get();
+        stage.stageId = place.id;
         Mend(*value, domain, stage);
     } else if constexpr (Owner<T>) {
         if (value) Mend(*value, domain, place);

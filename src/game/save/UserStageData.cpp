@@ -141,16 +141,15 @@ void UserStageData::MendPadsOfWhatIsOpen() {
     const int prestige = userStageLevelData.PrestigeCount();
     for (const FootholdRow* pad : FootholdTable::Instance().GetDatasByStageId(stageId)) {
         const auto price = UserUnlockFootholdData::PriceOf(stageId, pad->FootholdId, prestige);
-        std::unique_ptr<UserUnlockFootholdData>& record = EntryOf(userUnlockFootholdDatas, pad->FootholdId);
-        const std::int64_t paid = record ? record->AmountPaid() : 0;
-        if (!price || paid >= *price || !IsReachedAsRead(*pad)) {
-            if (!record) userUnlockFootholdDatas.erase(pad->FootholdId);
-            continue;
-        }
+        const auto record = userUnlockFootholdDatas.find(pad->FootholdId);
+        const std::int64_t paid = record != userUnlockFootholdDatas.end() ? record->second->AmountPaid() : 0;
+        if (!price || paid >= *price || !IsReachedAsRead(*pad)) continue;
+
         SaveMends::Warn("The save held {} paid into {} of {}, which opens what is open: mended to its price {}", paid,
                         pad->FootholdId, stageId, *price);
-        if (!record) record = std::make_unique<UserUnlockFootholdData>();
-        record->SetEntity({.Id = pad->FootholdId, .AmountPaid = *price});
+        std::unique_ptr<UserUnlockFootholdData>& mended = EntryOf(userUnlockFootholdDatas, pad->FootholdId);
+        if (!mended) mended = std::make_unique<UserUnlockFootholdData>();
+        mended->SetEntity({.Id = pad->FootholdId, .AmountPaid = *price});
     }
 }
 
