@@ -39,6 +39,8 @@ struct Place {
     std::string_view StageId() const { return stageId; }
 };
 
+constexpr double SecondsPerDay = 24 * 60 * 60;
+
 template <class T>
 struct Bounds {
     T low;
@@ -76,6 +78,7 @@ std::optional<Bounds<T>> BoundsOf(Domain domain, const Place& place) {
     case Domain::Any: return std::nullopt;
     case Domain::Count: return Bounds<T>{T(0), Highest};
     case Domain::Seconds: return upTo(LongestPlaySeconds);
+    case Domain::Days: return upTo(LongestPlaySeconds / SecondsPerDay);
     case Domain::Level:
         if (const auto top = TopLevel(place)) return upTo(*top);
         return std::nullopt;

@@ -44,6 +44,8 @@ enum class Domain : std::uint8_t {
     Count,
     /// Seconds of play or of a duration: finite, 0 to `LongestPlaySeconds`.
     Seconds,
+    /// Days of logging in: 0 to as many days as `LongestPlaySeconds` holds, so that a day more still fits.
+    Days,
     /// The level of a room or a member of staff: 0 to the top level of its rows in the table whose ids key its record.
     Level,
     /// A stage's prestige count: 0 to the top of its prestige rows, at most `Consts::MaxPrestigeCount`.

@@ -26,7 +26,7 @@ BOOST_DESCRIBE_STRUCT(QuestDataEntity, (),
                        TotalLoginDays, DailyMissions, DailyMissionRewardReceived, TotalDailyMissionRewardReceived))
 
 constexpr auto SavedDomains(const QuestDataEntity*) {
-    return std::array{FieldDomain{"ContinuousLoginDays", Domain::Count}, FieldDomain{"TotalLoginDays", Domain::Count},
+    return std::array{FieldDomain{"ContinuousLoginDays", Domain::Days}, FieldDomain{"TotalLoginDays", Domain::Days},
                       FieldDomain{"DailyMissions", Domain::Count, IdTable::DailyMission},
                       FieldDomain{"DailyMissionRewardReceived", Domain::Any, IdTable::DailyMission}};
 }
