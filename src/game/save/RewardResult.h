@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/foundation/Enums.h"
+#include "game/save/SaveDomain.h"
 
 #include <boost/describe/class.hpp>
 
@@ -30,6 +31,10 @@ struct RewardResult {
     bool operator==(const RewardResult&) const = default;
 };
 BOOST_DESCRIBE_STRUCT(RewardResult, (), (ItemType, Id, Amount, StageId))
+
+constexpr auto SavedDomains(const RewardResult*) {
+    return std::array{FieldDomain{"Amount", Domain::Count}};
+}
 
 namespace RewardResultExtension {
 

@@ -38,14 +38,6 @@ std::int64_t UserCurrencyData::Change(CurrencyType type, std::int64_t delta) {
     return stored - before;
 }
 
-void UserCurrencyData::MendNegativeAmounts(std::string_view owner) {
-    for (auto entry = _entity.Currencies.begin(); entry != _entity.Currencies.end(); ++entry) {
-        if (entry->second >= 0) continue;
-        SaveMends::Warn("The save held {} {} of {}: mended to 0", entry->second, FormatValue(entry->first), owner);
-        entry.value() = 0;
-    }
-}
-
 RewardResult UserCurrencyData::ResultOf(CurrencyType type, std::int64_t amount) const {
     const UserStageData* stage = StageOrNull();
     return {ItemType::Currency, FormatValue(type), amount, stage ? stage->StageId() : ""};

@@ -2,6 +2,7 @@
 
 #include "engine/core/Signal.h"
 #include "game/save/RewardResult.h"
+#include "game/save/SaveDomain.h"
 #include "game/save/SavedMap.h"
 #include "game/save/UserDataBase.h"
 
@@ -13,6 +14,10 @@ struct CurrencyDataEntity {
     tsl::ordered_map<CurrencyType, std::int64_t> Currencies;
 };
 BOOST_DESCRIBE_STRUCT(CurrencyDataEntity, (), (Currencies))
+
+constexpr auto SavedDomains(const CurrencyDataEntity*) {
+    return std::array{FieldDomain{"Currencies", Domain::Count}};
+}
 
 /// A purse. The main record has one for the player-wide currencies, and each stage one for its cash.
 class UserCurrencyData : public UserDataBase<CurrencyDataEntity> {
@@ -32,9 +37,6 @@ public:
 
     /// The currency, its amount now and the signed change.
     Signal<CurrencyType, std::int64_t, std::int64_t> OnChangeCurrency;
-
-    /// A balance below zero, which only a damaged save holds, becomes 0. For the save reader.
-    void MendNegativeAmounts(std::string_view owner);
 
 private:
     /// Gives the change that was made.

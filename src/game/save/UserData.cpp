@@ -55,12 +55,30 @@ void MakeCurrent(std::unique_ptr<UserMainData> tree) {
     Current().isTextKept = false;
 }
 
+/// Longer than any version this game writes, and short enough for one line of the log.
+constexpr std::size_t LongestVersionText = 20;
+
+/// Only digits in groups that dots part, as this game writes its versions.
+bool IsVersionText(std::string_view version) {
+    return version.size() <= LongestVersionText && !version.starts_with('.') && !version.ends_with('.') &&
+           std::ranges::all_of(version, [](char c) { return c == '.' || (c >= '0' && c <= '9'); });
+}
+
 /// A version whose number cannot be read counts as later, so that what it wrote is kept.
 bool IsLaterVersion(std::string_view version) {
     if (version.empty()) return false;
+    if (!IsVersionText(version)) {
+        Log::Warning("The save names no version that this one reads (\"{}...\"): taken as a later one",
+                     version.substr(0, LongestVersionText));
+        return true;
+    }
     try {
-        return CommonExtends::VersionStringToCode(version) > CommonExtends::VersionStringToCode(BuildSettings::Version);
+        const bool isLater =
+            CommonExtends::VersionStringToCode(version) > CommonExtends::VersionStringToCode(BuildSettings::Version);
+        if (isLater) Log::Warning("The save was written by the later version {}", version);
+        return isLater;
     } catch (const std::exception&) {
+        Log::Warning("The save was written by the later version {}", version);
         return true;
     }
 }
@@ -107,8 +125,6 @@ ReadTree Read(std::string_view saveText) {
     ReadTree read{Decrypt(saveText)};
     UserMainData& tree = *read.tree;
     read.isToBeKept = IsLaterVersion(tree.GetFromMain<UserProfileData>().AppVersion());
-    if (read.isToBeKept)
-        Log::Warning("The save was written by the later version {}", tree.GetFromMain<UserProfileData>().AppVersion());
     tree.MendValues();
     // A tree read before the clock is known has its stamps mended when it is (`UserData::MendTimeStamps`).
     if (ServerTime::IsSynced()) MendTimeStamps(tree, ServerTime::Now());

@@ -3,7 +3,9 @@
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "engine/core/TypeName.h"
+#include "game/foundation/ServerTime.h"
 #include "game/save/SaveMends.h"
+#include "game/save/SavedTree.h"
 #include "game/save/UserMainData.h"
 #include "game/tables/StageLevelTable.h"
 
@@ -25,32 +27,83 @@ constexpr int MaxDepth = 32;
 /// That of a player half-way through the game, so that the text seldom has to grow.
 constexpr std::size_t TypicalSaveSize = 32 << 10;
 
-template <class T>
-using Fields = describe::describe_members<T, describe::mod_any_access>;
-
-template <class T>
-concept Record = requires(const T& record) { record.Entity(); };
-
-template <class T>
-concept Map = requires { typename T::mapped_type; };
-
-template <class T>
-concept List = std::same_as<T, std::vector<typename T::value_type>>;
-
-template <class T>
-concept Owner = std::same_as<T, std::unique_ptr<typename T::element_type>>;
+using namespace SavedTree;
 
 template <class T>
 concept TimeValue = std::same_as<T, DateTime> || std::same_as<T, TimeSpan>;
 
-template <class T>
-concept Described = describe::has_describe_members<T>::value;
-
-/// The keys down to the value being read, for the warnings of the mends.
-thread_local std::vector<std::string_view> readPath;
+/// The keys down to the value being read, for the warnings of the mends and the foreign content.
+thread_local std::vector<std::string> readPath;
 
 std::string PathHere() {
     return fmt::format("{}", fmt::join(readPath, "/"));
+}
+
+/// Where the reader puts what this version does not understand; null where it is dropped, as for a summary.
+thread_local ForeignContent* foreignRead = nullptr;
+
+/// The foreign content of the tree being written, and the key path down to the value being written. The path is kept
+/// only for a tree that has such content.
+struct ForeignWrite {
+    const ForeignContent* content = nullptr;
+    std::string path;
+};
+thread_local ForeignWrite foreignWrite;
+
+/// A step down the path, for as long as it lives.
+class ReadStep {
+public:
+    explicit ReadStep(std::string key) { readPath.push_back(std::move(key)); }
+    ~ReadStep() { readPath.pop_back(); }
+    ReadStep(const ReadStep&) = delete;
+    ReadStep& operator=(const ReadStep&) = delete;
+};
+
+class WriteStep {
+public:
+    explicit WriteStep(std::string_view key) {
+        std::string& path = foreignWrite.path;
+        if (!foreignWrite.content) return;
+        _length = path.size();
+        if (!path.empty()) path += '/';
+        path += key;
+    }
+    ~WriteStep() {
+        if (foreignWrite.content) foreignWrite.path.resize(_length);
+    }
+    WriteStep(const WriteStep&) = delete;
+    WriteStep& operator=(const WriteStep&) = delete;
+
+private:
+    std::size_t _length = 0;
+};
+
+/// The members of the object being written that this version does not know, after its own.
+void WriteForeignMembers(bool isFirst, std::string& out) {
+    if (!foreignWrite.content) return;
+    const auto& members = foreignWrite.content->membersByPath;
+    const auto found = members.find(foreignWrite.path);
+    if (found == members.end() || found->second.empty()) return;
+    if (!isFirst) out += ',';
+    out += found->second;
+}
+
+/// An unknown choice read here, while the field still holds the default that it was played as.
+const ForeignContent::Choice* ForeignChoice(int value) {
+    if (!foreignWrite.content) return nullptr;
+    const auto& choices = foreignWrite.content->choicesByPath;
+    const auto found = choices.find(foreignWrite.path);
+    return found != choices.end() && found->second.playedAs == value ? &found->second : nullptr;
+}
+
+/// Keeps a member that this version does not know under the path of its object.
+void KeepForeignMember(const std::string& key, const Json& value) {
+    if (!foreignRead) return;
+    std::string& members = foreignRead->membersByPath[PathHere()];
+    if (!members.empty()) members += ',';
+    members += Json(key).dump();
+    members += ':';
+    members += value.dump();
 }
 
 void Require(bool condition, const char* expected) {
@@ -93,7 +146,10 @@ void Write(const T& value, std::string& out) {
     } else if constexpr (std::is_integral_v<T>) {
         fmt::format_to(std::back_inserter(out), "{}", value);
     } else if constexpr (std::is_enum_v<T>) {
-        fmt::format_to(std::back_inserter(out), "{}", static_cast<int>(value));
+        if (const auto* choice = ForeignChoice(static_cast<int>(value)))
+            out += choice->text;
+        else
+            fmt::format_to(std::back_inserter(out), "{}", static_cast<int>(value));
     } else if constexpr (std::same_as<T, std::string>) {
         if (value.empty())
             out += "null";
@@ -109,29 +165,36 @@ void Write(const T& value, std::string& out) {
         Write(value.Entity(), out);
     } else if constexpr (List<T>) {
         out += '[';
-        for (bool isFirst = true; const auto& element : value) {
-            if (!std::exchange(isFirst, false)) out += ',';
-            Write(element, out);
+        for (std::size_t i = 0; i < value.size(); ++i) {
+            if (i > 0) out += ',';
+            const WriteStep step(foreignWrite.content ? std::to_string(i) : std::string());
+            Write(value[i], out);
         }
         out += ']';
     } else if constexpr (Map<T>) {
         out += '{';
-        for (bool isFirst = true; const auto& [key, element] : value) {
-            BeginMember(FormatValue(key), isFirst, out);
+        bool isFirst = true;
+        for (const auto& [key, element] : value) {
+            const std::string name = FormatValue(key);
+            BeginMember(name, isFirst, out);
+            const WriteStep step(name);
             Write(element, out);
         }
+        WriteForeignMembers(isFirst, out);
         out += '}';
     } else {
         out += '{';
         bool isFirst = true;
         mp_for_each<Fields<T>>([&](auto field) {
             BeginMember(field.name, isFirst, out);
+            const WriteStep step(field.name);
             Write(value.*field.pointer, out);
         });
         if constexpr (std::same_as<T, RealTimeData>) {
             BeginMember("Duration", isFirst, out);
             Write(value.Duration(), out);
         }
+        WriteForeignMembers(isFirst, out);
         out += '}';
     }
 }
@@ -142,14 +205,12 @@ void Read(const Json& json, T& value);
 /// An error gains the key, so that it ends up naming the whole path.
 template <class T>
 void ReadUnder(std::string_view key, const Json& json, T& value) {
-    readPath.push_back(key);
+    const ReadStep step{std::string(key)};
     try {
         Read(json, value);
     } catch (const SaveFormatError& error) {
-        readPath.pop_back();
         throw SaveFormatError(fmt::format("{}: {}", key, error.what()));
     }
-    readPath.pop_back();
 }
 
 template <class T>
@@ -158,10 +219,27 @@ void ReadField(const Json& object, const char* key, T& value) {
     if (const auto found = object.find(key); found != object.end()) ReadUnder(key, *found, value);
 }
 
+/// A whole number written as a float is taken as it is; a fraction is rounded, with a warning.
+template <class T>
+T IntegerOfFloat(double number) {
+    const double whole = std::round(number);
+    T nearest = std::numeric_limits<T>::max();
+    if (whole < static_cast<double>(std::numeric_limits<T>::min()))
+        nearest = std::numeric_limits<T>::min();
+    else if (whole < static_cast<double>(std::numeric_limits<T>::max()))
+        nearest = static_cast<T>(whole);
+    if (whole == number && static_cast<double>(nearest) == whole) return nearest;
+    SaveMends::Warn("The save held {} in {}, where a whole number within the field's range is kept: mended to {}",
+                    number, PathHere(), nearest);
+    return nearest;
+}
+
 /// One that lies outside the field's range, as a later version with a wider field may write, becomes the nearest end.
+/// An integer beyond 64 bits reaches here as a float.
 template <class T>
 T ReadInteger(const Json& json) {
-    Require(json.is_number_integer(), "an integer");
+    Require(json.is_number(), "an integer");
+    if (json.is_number_float()) return IntegerOfFloat<T>(json.get<double>());
     const bool isUnsigned = json.is_number_unsigned();
     if (isUnsigned ? std::in_range<T>(json.get<std::uint64_t>()) : std::in_range<T>(json.get<std::int64_t>()))
         return json.get<T>();
@@ -193,7 +271,7 @@ void ReadMap(const Json& json, T& map) {
             if (const auto choice = TryParseEnum<typename T::key_type>(key))
                 map.insert_or_assign(*choice, std::move(value));
             else
-                SaveMends::Warn("The save held the unknown key \"{}\" in {}: left out", key, PathHere());
+                KeepForeignMember(key, element);
         } else {
             map.insert_or_assign(key, std::move(value));
         }
@@ -211,6 +289,30 @@ T ReadFloatingPoint(const Json& json) {
     return nearest;
 }
 
+/// A text that is no date is taken as now, as a bad time stamp is, so that no time is granted for it.
+DateTime ReadDate(const std::string& text) {
+    if (const auto date = DateTime::Parse(text)) return *date;
+    constexpr std::size_t ShownLength = 40;
+    SaveMends::Warn("The save held \"{}\" in {}, which is no date: taken as now", text.substr(0, ShownLength),
+                    PathHere());
+    return ServerTime::Now();
+}
+
+template <class T>
+bool IsKnownKey(std::string_view key) {
+    bool isKnown = std::same_as<T, RealTimeData> && key == "Duration";
+    mp_for_each<Fields<T>>([&](auto field) { isKnown = isKnown || key == field.name; });
+    return isKnown;
+}
+
+template <class T>
+void KeepForeignMembers(const Json& object) {
+    if (!foreignRead) return;
+    Require(object.is_object(), "an object");
+    for (const auto& [key, element] : object.get_ref<const Json::object_t&>())
+        if (!IsKnownKey<T>(key)) KeepForeignMember(key, element);
+}
+
 template <class T>
 void Read(const Json& json, T& value) {
     if constexpr (std::same_as<T, bool>) {
@@ -223,17 +325,22 @@ void Read(const Json& json, T& value) {
     } else if constexpr (std::is_enum_v<T>) {
         // The value that the field holds before the read is its default.
         const int number = ReadInteger<int>(json);
-        if (const auto choice = TryParseEnum<T>(std::to_string(number)))
+        if (const auto choice = TryParseEnum<T>(std::to_string(number))) {
             value = *choice;
-        else
-            SaveMends::Warn("The save held {} in {}, which is no {} that this version knows: mended to {}", number,
-                            PathHere(), TypeName<T>(), static_cast<int>(value));
+        } else if (foreignRead) {
+            Log::Info("The save holds {} in {}, which is no {} that this version knows: played as {}", number,
+                      PathHere(), TypeName<T>(), static_cast<int>(value));
+            foreignRead->choicesByPath[PathHere()] = {json.dump(), static_cast<int>(value)};
+        }
     } else if constexpr (std::same_as<T, std::string>) {
         Require(json.is_string() || json.is_null(), "a text");
         value = json.is_null() ? "" : json.get<std::string>();
-    } else if constexpr (TimeValue<T>) {
+    } else if constexpr (std::same_as<T, DateTime>) {
+        Require(json.is_string(), "a date");
+        value = ReadDate(json.get_ref<const std::string&>());
+    } else if constexpr (std::same_as<T, TimeSpan>) {
         const auto parsed = json.is_string() ? T::Parse(json.get_ref<const std::string&>()) : std::nullopt;
-        Require(parsed.has_value(), "a date or a duration");
+        Require(parsed.has_value(), "a duration");
         value = *parsed;
     } else if constexpr (std::same_as<T, TimeStamp>) {
         // Outside the calendar or not, it is taken as now once the server's time is known.
@@ -247,11 +354,15 @@ void Read(const Json& json, T& value) {
         value.SetEntity(std::move(entity));
     } else if constexpr (List<T>) {
         Require(json.is_array(), "an array");
-        for (const Json& element : json) Read(element, value.emplace_back());
+        for (const Json& element : json) {
+            const ReadStep step(std::to_string(value.size()));
+            Read(element, value.emplace_back());
+        }
     } else if constexpr (Map<T>) {
         ReadMap(json, value);
     } else {
         mp_for_each<Fields<T>>([&](auto field) { ReadField(json, field.name, value.*field.pointer); });
+        KeepForeignMembers<T>(json);
     }
 }
 
@@ -324,10 +435,9 @@ void FillStageSummary(const Json& root, UserDataSummary& summary) {
     ReadRequired(level, "PrestigeCount", prestigeCount);
     ReadRequired(level, "Exp", summary.HighestStageExp);
     // A later version's hotel has no levels here, and is passed over like its record.
-    const StageLevelTable& levels = StageLevelTable::Instance();
-    if (levels.FindFirst([&](const StageLevelRow& row) { return row.StageId == summary.HighestStageId; }))
+    if (IsKnownId(IdTable::Stage, summary.HighestStageId))
         summary.HighestStageLevel =
-            levels.GetLevelByExp(summary.HighestStageId, prestigeCount, summary.HighestStageExp);
+            StageLevelTable::Instance().GetLevelByExp(summary.HighestStageId, prestigeCount, summary.HighestStageExp);
 }
 
 } // namespace
@@ -335,13 +445,33 @@ void FillStageSummary(const Json& root, UserDataSummary& summary) {
 std::string WriteJson(const UserMainData& mainData) {
     std::string json;
     json.reserve(TypicalSaveSize);
-    Write(mainData, json);
+    const ForeignContent& foreign = mainData.Foreign();
+    foreignWrite = {foreign.IsEmpty() ? nullptr : &foreign, ""};
+    try {
+        Write(mainData, json);
+    } catch (...) {
+        foreignWrite = {};
+        throw;
+    }
+    foreignWrite = {};
     return json;
 }
 
 std::unique_ptr<UserMainData> ReadJson(std::string_view json) {
+    ForeignContent foreign;
+    foreignRead = &foreign;
     std::unique_ptr<UserMainData> tree;
-    Read(Parse(json), tree);
+    try {
+        Read(Parse(json), tree);
+    } catch (...) {
+        foreignRead = nullptr;
+        throw;
+    }
+    foreignRead = nullptr;
+    if (!foreign.IsEmpty())
+        Log::Info("The save holds what this version does not understand in {} places, and it is written back as read",
+                  foreign.membersByPath.size() + foreign.choicesByPath.size());
+    tree->Foreign() = std::move(foreign);
     return tree;
 }
 

@@ -23,10 +23,11 @@ public:
 /// The JSON document of the save. The description of each entity drives both directions: its field names are the keys,
 /// written in their order. A reader takes any order, skips unknown keys and keeps the defaults of missing ones.
 ///
-/// Only a document that does not parse, or a value of the wrong JSON type, is refused. What a later version may write
-/// in a field of the right type is mended, with a warning counted by `SaveMends`: a choice of an enumeration that this
-/// version does not know gives the field's default, an entry under such a choice is left out, and a number beyond the
-/// range of its field becomes the nearest end.
+/// Only a document that does not parse, or a value of the wrong JSON type, is refused. What this version does not
+/// understand (a key that is no field, an entry under a choice that it does not know, such a choice itself, which the
+/// field plays as its default) goes to the tree's `ForeignContent` and is written back as read. A number that does
+/// not fit its field is mended, with a warning counted by `SaveMends`: beyond the range, to the nearest end; a
+/// fraction, to the nearest integer. A date that does not parse is taken as now.
 namespace UserDataConverter {
 
 std::string WriteJson(const UserMainData& mainData);

@@ -15,11 +15,11 @@ const std::string& CollectionOf(std::string_view costumeId) {
 }
 
 bool IsKnownSkin(std::string_view id) {
-    return SkinTable::Instance().FindFirst([&](const SkinRow& row) { return row.Id == id; }) != nullptr;
+    return IsKnownId(IdTable::Skin, id);
 }
 
 bool IsKnownCostume(std::string_view id) {
-    return CostumeTable::Instance().FindFirst([&](const CostumeRow& row) { return row.CostumeId == id; }) != nullptr;
+    return IsKnownId(IdTable::Costume, id);
 }
 
 using IsKnown = bool (*)(std::string_view);

@@ -3,6 +3,7 @@
 #include "engine/core/Signal.h"
 #include "game/foundation/Consts.h"
 #include "game/save/AvatarEffectInfo.h"
+#include "game/save/SaveDomain.h"
 #include "game/save/SavedMap.h"
 #include "game/save/UserDataBase.h"
 
@@ -24,6 +25,11 @@ struct GrowthDataEntity {
     std::string EquippingCostumeId{Consts::DefaultCostumeId};
 };
 BOOST_DESCRIBE_STRUCT(GrowthDataEntity, (), (AbilityLevel, Skins, Costumes, EquippingSkinId, EquippingCostumeId))
+
+constexpr auto SavedDomains(const GrowthDataEntity*) {
+    return std::array{FieldDomain{"AbilityLevel", Domain::Count}, FieldDomain{"Skins", Domain::Any, IdTable::Skin},
+                      FieldDomain{"Costumes", Domain::Any, IdTable::Costume}};
+}
 
 /// The cat's ability level, and the skins and costumes that it owns and wears.
 class UserGrowthData : public UserDataBase<GrowthDataEntity> {

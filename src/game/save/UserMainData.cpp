@@ -21,31 +21,50 @@ void UserMainData::Init(UserDataRoot* root) {
 }
 
 void UserMainData::MendValues() {
-    userCurrencyData.MendNegativeAmounts("the player");
+    MendDomains(*this);
     userGrowthData.MendUnknownItems();
     for (const auto& [id, stage] : stageDataById) {
         stage->SetId(id);
         stage->MendValues();
     }
     MendCurrentStage();
+    MendHighestStage();
+}
+
+bool UserMainData::IsOpenAsRead(std::string_view stageId) const {
+    const auto found = stageDataById.find(stageId);
+    // The first hotel is unlocked as soon as its record is made.
+    return found == stageDataById.end() ? stageId == Consts::DefaultStageId : found->second->IsUnlock();
+}
+
+const StageInfoRow* UserMainData::LastOpenStage() const {
+    const auto& stages = StageInfoTable::Instance().GetDatas();
+    const auto open = std::ranges::find_if(stages.rbegin(), stages.rend(),
+                                           [&](const StageInfoRow& row) { return IsOpenAsRead(row.Id); });
+    return open == stages.rend() ? nullptr : &*open;
 }
 
 void UserMainData::MendCurrentStage() {
-    const auto& stages = StageInfoTable::Instance().GetDatas();
-    // The first hotel is unlocked as soon as its record is made.
-    const auto isOpen = [&](const StageInfoRow& row) {
-        const auto found = stageDataById.find(row.Id);
-        return found == stageDataById.end() ? row.Id == Consts::DefaultStageId : found->second->IsUnlock();
-    };
-    const auto current = std::ranges::find(stages, currentStageId, &StageInfoRow::Id);
-    if (current != stages.end() && isOpen(*current)) return;
+    const bool isKnown = IsKnownId(IdTable::Stage, currentStageId);
+    if (isKnown && IsOpenAsRead(currentStageId)) return;
 
-    const auto open = std::ranges::find_if(stages.rbegin(), stages.rend(), isOpen);
-    if (open == stages.rend())
+    const StageInfoRow* open = LastOpenStage();
+    if (!open)
         throw SaveFormatError(fmt::format("the current hotel \"{}\" is not open, and no known one is", currentStageId));
     SaveMends::Warn("The save is in the hotel \"{}\", which is {}: mended to \"{}\"", currentStageId,
-                    current == stages.end() ? "unknown" : "locked", open->Id);
+                    isKnown ? "locked" : "unknown", open->Id);
     currentStageId = open->Id;
+}
+
+/// A later version's hotel has a record too, so only a name without one is mended.
+void UserMainData::MendHighestStage() {
+    if (stageDataById.contains(highestStageId)) return;
+    const StageInfoRow* open = LastOpenStage();
+    const std::string highest = open ? open->Id : currentStageId;
+    if (highest == highestStageId) return;
+    SaveMends::Warn("The save names \"{}\" as its highest hotel, which has no record: mended to \"{}\"", highestStageId,
+                    highest);
+    highestStageId = highest;
 }
 
 void UserMainData::EnterStage(std::string_view stageId) {
@@ -83,8 +102,7 @@ void UserMainData::UnlockStage(std::string_view stageId) {
 std::vector<UserStageData*> UserMainData::KnownStages() const {
     std::vector<UserStageData*> known;
     for (const auto& [id, stage] : stageDataById)
-        if (StageInfoTable::Instance().FindFirst([&](const StageInfoRow& row) { return row.Id == id; }))
-            known.push_back(stage.get());
+        if (IsKnownId(IdTable::Stage, id)) known.push_back(stage.get());
     return known;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/save/ForeignContent.h"
 #include "game/save/UserGrowthData.h"
 #include "game/save/UserProfileData.h"
 #include "game/save/UserQuestData.h"
@@ -10,6 +11,8 @@
 
 namespace velmora {
 
+struct StageInfoRow;
+
 /// The root of a save: the player-wide records and a record for each hotel.
 class UserMainData : public UserDataRoot {
 public:
@@ -18,6 +21,10 @@ public:
     /// Brings what only a damaged save holds back to what the game can run, with a warning for each mend. Throws
     /// `SaveFormatError` where no mend fits. For a tree that has just been read, before `Init`.
     void MendValues();
+
+    /// What of the save as read this version does not understand, which the writer puts back.
+    ForeignContent& Foreign() { return _foreign; }
+    const ForeignContent& Foreign() const { return _foreign; }
 
     bool IsDirty() const { return _isDirty; }
     void SetDirty(bool isDirty) override { _isDirty = isDirty; }
@@ -60,7 +67,12 @@ private:
     }
 
     UserStageData& CreateStage(std::string_view stageId);
+    /// Whether the hotel is open in the tree as it was read, before `Init`.
+    bool IsOpenAsRead(std::string_view stageId) const;
+    /// The last hotel of the table that is open; null when none is.
+    const StageInfoRow* LastOpenStage() const;
     void MendCurrentStage();
+    void MendHighestStage();
 
     UserProfileData userProfileData;
     UserSettingData userSettingData;
@@ -73,6 +85,11 @@ private:
     SavedMap<std::unique_ptr<UserStageData>> stageDataById;
     std::string highestStageId{Consts::DefaultStageId};
     bool _isDirty = false;
+    ForeignContent _foreign;
+
+    friend constexpr auto SavedDomains(const UserMainData*) {
+        return std::array{FieldDomain{"stageDataById", Domain::Any, IdTable::Stage}};
+    }
 
     BOOST_DESCRIBE_CLASS(UserMainData, (), (), (),
                          (userProfileData, userSettingData, userCurrencyData, userQuestData, userGrowthData,

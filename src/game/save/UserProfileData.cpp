@@ -76,8 +76,13 @@ void UserProfileData::AddDailyRewardsReceived(std::string_view productId) {
 }
 
 void UserProfileData::ResetAllDailyRewardsReceived() {
-    _entity.DailyRewardsReceived.clear();
-    _entity.DailyAdsWatched.clear();
+    // A later version's products keep their counts as they were read.
+    const auto eraseKnown = [](SavedMap<int>& counts) {
+        for (auto entry = counts.begin(); entry != counts.end();)
+            entry = IsKnownId(IdTable::ShopProduct, entry->first) ? counts.erase(entry) : std::next(entry);
+    };
+    eraseKnown(_entity.DailyRewardsReceived);
+    eraseKnown(_entity.DailyAdsWatched);
 }
 
 namespace {

@@ -2,6 +2,7 @@
 
 #include "engine/core/Signal.h"
 #include "game/foundation/Enums.h"
+#include "game/save/SaveDomain.h"
 #include "game/save/SavedMap.h"
 #include "game/save/UserDataBase.h"
 
@@ -35,6 +36,13 @@ BOOST_DESCRIBE_STRUCT(ProfileDataEntity, (),
                       (Pid, AppVersion, Revision, IsRemoveInterstitialAds, HasNoLimitBoostItem, Purchased,
                        DailyRewardsReceived, DailyAdsWatched, GachaCounts, CloudLoginDenied, IsWrittenReview,
                        TotalRewardAdsWatched, IsAgreedToTerms, DeliveredTransactionIds, ClaimedMailIds))
+
+constexpr auto SavedDomains(const ProfileDataEntity*) {
+    return std::array{FieldDomain{"Purchased", Domain::Count, IdTable::ShopProduct},
+                      FieldDomain{"DailyRewardsReceived", Domain::Count, IdTable::ShopProduct},
+                      FieldDomain{"DailyAdsWatched", Domain::Count, IdTable::ShopProduct},
+                      FieldDomain{"GachaCounts", Domain::Count}, FieldDomain{"TotalRewardAdsWatched", Domain::Count}};
+}
 
 /// Who the player is, and what the player has bought, claimed and agreed to.
 class UserProfileData : public UserDataBase<ProfileDataEntity> {

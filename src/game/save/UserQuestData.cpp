@@ -45,18 +45,30 @@ bool IsAchievable(const Mission& mission, UserStageData& currentStage) {
     return !needsRoomService || currentStage.IsRoomServiceAvailable();
 }
 
+bool IsKnownMission(std::string_view id) {
+    return IsKnownId(IdTable::DailyMission, id);
+}
+
 bool RepeatsAGoal(const Mission& mission, const SavedMap<int>& drawn) {
     return std::ranges::any_of(drawn, [&](const auto& entry) {
+        if (!IsKnownMission(entry.first)) return false;
         const Mission& other = MissionById(entry.first);
         return other.DailyMissionType == mission.DailyMissionType && other.Target == mission.Target;
     });
 }
 
+/// A later version's entries stay as they were read.
+template <class T>
+void EraseKnown(SavedMap<T>& map) {
+    for (auto entry = map.begin(); entry != map.end();)
+        entry = IsKnownMission(entry->first) ? map.erase(entry) : std::next(entry);
+}
+
 } // namespace
 
 void UserQuestData::CreateDailyMission() {
-    _entity.DailyMissions.clear();
-    _entity.DailyMissionRewardReceived.clear();
+    EraseKnown(_entity.DailyMissions);
+    EraseKnown(_entity.DailyMissionRewardReceived);
     _entity.TotalDailyMissionRewardReceived = false;
 
     const int currentNumber = StageNumber(Main().CurrentStageId());
@@ -89,11 +101,19 @@ void UserQuestData::DrawMissionsFor(const UserStageData& stage) {
 }
 
 bool UserQuestData::IsDailyMissionListFull() const {
-    return std::ssize(DailyMissions()) >= Consts::DailyMissionMaxCount;
+    return std::ssize(KnownMissionIds()) >= Consts::DailyMissionMaxCount;
+}
+
+std::vector<std::string> UserQuestData::KnownMissionIds() const {
+    std::vector<std::string> ids;
+    for (const auto& [id, progress] : DailyMissions())
+        if (IsKnownMission(id)) ids.push_back(id);
+    return ids;
 }
 
 void UserQuestData::AddAchieved(DailyMissionType type, std::string_view target) {
     for (const auto& [id, progress] : DailyMissions()) {
+        if (!IsKnownMission(id)) continue;
         const Mission& mission = MissionById(id);
         if (mission.DailyMissionType != type || mission.Target != target || progress >= mission.Amount) continue;
 
@@ -108,7 +128,8 @@ void UserQuestData::AddAchieved(DailyMissionType type, std::string_view target) 
 
 bool UserQuestData::IsMissionCompleted(std::string_view missionId) const {
     const auto found = DailyMissions().find(missionId);
-    return found != DailyMissions().end() && found->second >= MissionById(missionId).Amount;
+    return found != DailyMissions().end() && IsKnownMission(missionId) &&
+           found->second >= MissionById(missionId).Amount;
 }
 
 bool UserQuestData::CanReceiveMissionReward(std::string_view missionId) const {

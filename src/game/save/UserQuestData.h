@@ -2,6 +2,7 @@
 
 #include "engine/core/Signal.h"
 #include "game/foundation/Enums.h"
+#include "game/save/SaveDomain.h"
 #include "game/save/SavedMap.h"
 #include "game/save/TimeStamp.h"
 #include "game/save/UserDataBase.h"
@@ -24,6 +25,12 @@ BOOST_DESCRIBE_STRUCT(QuestDataEntity, (),
                       (LastDailyRewardReceivedTimeTicks, LastDailyMissionReceivedTimeTicks, ContinuousLoginDays,
                        TotalLoginDays, DailyMissions, DailyMissionRewardReceived, TotalDailyMissionRewardReceived))
 
+constexpr auto SavedDomains(const QuestDataEntity*) {
+    return std::array{FieldDomain{"ContinuousLoginDays", Domain::Days}, FieldDomain{"TotalLoginDays", Domain::Days},
+                      FieldDomain{"DailyMissions", Domain::Count, IdTable::DailyMission},
+                      FieldDomain{"DailyMissionRewardReceived", Domain::Any, IdTable::DailyMission}};
+}
+
 struct LoginDays {
     /// The place in the seven-day cycle. A day without collecting does not reset it.
     int Continuous = 0;
@@ -37,6 +44,8 @@ class UserQuestData : public UserDataBase<QuestDataEntity> {
 public:
     /// The progress of each of today's missions, in the order drawn.
     const SavedMap<int>& DailyMissions() const { return _entity.DailyMissions; }
+    /// The ids of the day's missions that the tables know, in their order.
+    std::vector<std::string> KnownMissionIds() const;
     std::int64_t LastDailyMissionReceivedTimeTicks() const { return _entity.LastDailyMissionReceivedTimeTicks.Ticks; }
 
     /// Replaces today's missions with a new draw.

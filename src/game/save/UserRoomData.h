@@ -2,6 +2,7 @@
 
 #include "engine/core/Signal.h"
 #include "game/foundation/Enums.h"
+#include "game/save/SaveDomain.h"
 #include "game/save/UserDataBase.h"
 
 #include <string>
@@ -18,6 +19,10 @@ struct UserRoomDataEntity {
     int Level = 0;
 };
 BOOST_DESCRIBE_STRUCT(UserRoomDataEntity, (), (Id, Level))
+
+constexpr auto SavedDomains(const UserRoomDataEntity*) {
+    return std::array{FieldDomain{"Level", Domain::Level}};
+}
 
 struct UserGuestRoomDataEntity : UserRoomDataEntity {
     GuestRoomDesignType RoomDesignType = GuestRoomDesignType::None;

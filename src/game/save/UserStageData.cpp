@@ -6,6 +6,8 @@
 #include "game/progression/StatSystem.h"
 #include "game/save/SaveMends.h"
 #include "game/save/UserMainData.h"
+#include "game/tables/AreaTable.h"
+#include "game/tables/FootholdTable.h"
 #include "game/tables/IdleEarningsUpgradeTable.h"
 #include "game/tables/RoomTable.h"
 #include "game/tables/StageInfoTable.h"
@@ -23,13 +25,6 @@ template <class T>
 T* Find(const SavedMap<std::unique_ptr<T>>& records, std::string_view id) {
     const auto found = records.find(id);
     return found != records.end() ? found->second.get() : nullptr;
-}
-
-template <class T>
-std::vector<T*> ListOf(const SavedMap<std::unique_ptr<T>>& records) {
-    std::vector<T*> list;
-    for (const auto& [id, record] : records) list.push_back(record.get());
-    return list;
 }
 
 /// A record whose id the tables lack, as a later version may have written, stays in the save as it is, and the game
@@ -108,13 +103,6 @@ void UserStageData::Init(UserDataRoot* root) {
 }
 
 void UserStageData::MendValues() {
-    userStageLevelData.MendPrestigeCount(stageId);
-    userCurrencyData.MendNegativeAmounts(stageId);
-    if (savedIdleEarnings < 0) {
-        // Received, it would take cash away.
-        SaveMends::Warn("The save held {} idle earnings of {}: mended to 0", savedIdleEarnings, stageId);
-        savedIdleEarnings = 0;
-    }
     if (std::erase_if(looseBills, [](const LooseBill& bill) { return bill.Amount <= 0; }) > 0)
         SaveMends::Warn("The save held bills of no worth on the floor of {}: dropped", stageId);
     // An id only tells the bills of one run apart, so two of a damaged save must not share one.
@@ -124,20 +112,45 @@ void UserStageData::MendValues() {
     if (std::ranges::adjacent_find(ids) != ids.end())
         SaveMends::Warn("The save held two bills under one id on the floor of {}: numbered afresh", stageId);
     for (std::size_t i = 0; i < looseBills.size(); ++i) looseBills[i].Id = static_cast<int>(i) + 1;
-    for (auto& [id, room] : userGuestRoomDatas)
-        if (const auto top = RoomTable::Instance().GetMaxLevelByRoomId(stageId, id))
-            MendLevel(*room, id, std::clamp(room->Level(), 0, *top));
-    // A level below 0 is a member of staff not yet hired.
-    for (auto& [id, unit] : userUnitDatas)
-        if (const auto top = UnitTable::Instance().GetMaxLevelByUnitId(stageId, id))
-            MendLevel(*unit, id, std::min(unit->Level(), *top));
+    MendPadsOfWhatIsOpen();
 }
 
-template <class Record>
-void UserStageData::MendLevel(Record& record, std::string_view id, int level) const {
-    if (level == record.Level()) return;
-    SaveMends::Warn("The save held level {} of {} in {}: mended to {}", record.Level(), id, stageId, level);
-    record.SetLevel(level);
+bool UserStageData::IsReachedAsRead(const FootholdRow& pad) const {
+    const auto levelOf = [](const auto* record) { return record ? record->Level() : 0; };
+    switch (pad.FootholdType) {
+    case FootholdType::Room: {
+        const RoomRow* row = RoomTable::Instance().FindRow(pad.LinkedId);
+        return row && levelOf(TryGetRoomData(row->RoomId)) >= row->Level;
+    }
+    case FootholdType::Unit: {
+        const UnitRow* row = UnitTable::Instance().FindRow(pad.LinkedId);
+        return row && levelOf(Find(userUnitDatas, row->UnitId)) >= row->Level;
+    }
+    case FootholdType::Area: {
+        const AreaRow* row = AreaTable::Instance().FindRow(pad.LinkedId);
+        return row && ValueOf(areasUnlocked, row->AreaId);
+    }
+    default: return false;
+    }
+}
+
+/// What is open was paid for: a pad that opens it and whose record is missing or short, as a hand or a prestige count
+/// that a later version raised leaves, counts as paid, so that nobody pays for it twice and no cash comes from the
+/// difference.
+void UserStageData::MendPadsOfWhatIsOpen() {
+    const int prestige = userStageLevelData.PrestigeCount();
+    for (const FootholdRow* pad : FootholdTable::Instance().GetDatasByStageId(stageId)) {
+        const auto price = UserUnlockFootholdData::PriceOf(stageId, pad->FootholdId, prestige);
+        const auto record = userUnlockFootholdDatas.find(pad->FootholdId);
+        const std::int64_t paid = record != userUnlockFootholdDatas.end() ? record->second->AmountPaid() : 0;
+        if (!price || paid >= *price || !IsReachedAsRead(*pad)) continue;
+
+        SaveMends::Warn("The save held {} paid into {} of {}, which opens what is open: mended to its price {}", paid,
+                        pad->FootholdId, stageId, *price);
+        std::unique_ptr<UserUnlockFootholdData>& mended = EntryOf(userUnlockFootholdDatas, pad->FootholdId);
+        if (!mended) mended = std::make_unique<UserUnlockFootholdData>();
+        mended->SetEntity({.Id = pad->FootholdId, .AmountPaid = *price});
+    }
 }
 
 void UserStageData::SetupAfterInit() {
@@ -244,17 +257,13 @@ IUserRoomDataBase* UserStageData::TryGetRoomData(std::string_view id) const {
     return TryGetRestrictedRoomData(id);
 }
 
-bool UserStageData::IsKnownRoom(std::string_view id) const {
-    return RoomTable::Instance().GetDataByStageAndRoomId(stageId, id) != nullptr;
-}
-
-bool UserStageData::IsKnownUnit(std::string_view id) const {
-    return UnitTable::Instance().GetMaxLevelByUnitId(stageId, id).has_value();
+bool UserStageData::IsKnown(IdTable table, std::string_view id) const {
+    return IsKnownId(table, id, stageId);
 }
 
 std::vector<IUserRoomDataBase*> UserStageData::GetRoomDataList() const {
     std::vector<IUserRoomDataBase*> rooms;
-    const auto isKnown = [this](std::string_view id) { return IsKnownRoom(id); };
+    const auto isKnown = [this](std::string_view id) { return IsKnown(IdTable::Room, id); };
     AppendKnown(userGuestRoomDatas, isKnown, rooms);
     AppendKnown(userFacilityRoomDatas, isKnown, rooms);
     AppendKnown(userRestrictedRoomDatas, isKnown, rooms);
@@ -264,7 +273,7 @@ std::vector<IUserRoomDataBase*> UserStageData::GetRoomDataList() const {
 std::vector<UserFacilityRoomData*> UserStageData::GetFacilityRoomDatas() const {
     std::vector<UserFacilityRoomData*> rooms;
     AppendKnown(
-        userFacilityRoomDatas, [this](std::string_view id) { return IsKnownRoom(id); }, rooms);
+        userFacilityRoomDatas, [this](std::string_view id) { return IsKnown(IdTable::Room, id); }, rooms);
     return rooms;
 }
 
@@ -285,7 +294,10 @@ UserUnlockFootholdData& UserStageData::GetUnlockFootholdDataById(std::string_vie
 }
 
 std::vector<UserUnlockFootholdData*> UserStageData::GetUnlockFootholdDataList() const {
-    return ListOf(userUnlockFootholdDatas);
+    std::vector<UserUnlockFootholdData*> pads;
+    AppendKnown(
+        userUnlockFootholdDatas, [this](std::string_view id) { return IsKnown(IdTable::Pad, id); }, pads);
+    return pads;
 }
 
 UserUnitData& UserStageData::GetOrCreateUnitData(std::string_view id, std::string_view category) {
@@ -302,7 +314,7 @@ std::optional<int> UserStageData::TryGetUnitLevel(std::string_view id) const {
 int UserStageData::GetUnlockedUnitCount(std::string_view category) const {
     std::vector<UserUnitData*> units;
     AppendKnown(
-        userUnitDatas, [this](std::string_view id) { return IsKnownUnit(id); }, units);
+        userUnitDatas, [this](std::string_view id) { return IsKnown(IdTable::Unit, id); }, units);
     return static_cast<int>(std::ranges::count_if(units, [&](const auto* unit) {
         return unit->Level() > 0 && !unit->UnitCategory().empty() && unit->UnitCategory() == category;
     }));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/save/SaveDomain.h"
 #include "game/save/TimeStamp.h"
 #include "game/save/UserCurrencyData.h"
 #include "game/save/UserRoomData.h"
@@ -10,6 +11,8 @@
 
 namespace velmora {
 
+struct FootholdRow;
+
 /// A bill that lies on the floor, or is on its way there, until the player catches it.
 struct LooseBill {
     int Id = 0;
@@ -19,13 +22,18 @@ struct LooseBill {
 };
 BOOST_DESCRIBE_STRUCT(LooseBill, (), (Id, X, Y, Amount))
 
+constexpr auto SavedDomains(const LooseBill*) {
+    return std::array{FieldDomain{"X", Domain::FloorPlace}, FieldDomain{"Y", Domain::FloorPlace},
+                      FieldDomain{"Amount", Domain::Count}};
+}
+
 /// The saved state of one hotel. A category is given as the name of its tag.
 class UserStageData : public UserDataRoot {
 public:
     void Init(UserDataRoot* root) override;
 
-    /// Brings what only a damaged save holds into the ranges of the tables, with a warning for each. For the save
-    /// reader, before `Init`.
+    /// Brings what only a damaged save holds, beyond the domains of its fields, back to what the game can run, with a
+    /// warning for each. For the save reader, before `Init`.
     void MendValues();
 
     /// Opens the first room of a stage that has just been created.
@@ -81,6 +89,7 @@ public:
 
     /// Creates the record when it is missing.
     UserUnlockFootholdData& GetUnlockFootholdDataById(std::string_view id);
+    /// Those whose ids the tables know.
     std::vector<UserUnlockFootholdData*> GetUnlockFootholdDataList() const;
 
     UserUnitData& GetOrCreateUnitData(std::string_view id, std::string_view category);
@@ -113,7 +122,10 @@ public:
     std::int64_t LastStageEnteredTimeTicks() const { return lastStageEnteredTimeTicks.Ticks; }
     void UpdateLastStageEnteredTime();
     double PlaytimeSec() const { return playtimeSec; }
-    void AddPlaytimeSec(float delta) { Saved().playtimeSec += delta; }
+    /// Stops at the end of its domain.
+    void AddPlaytimeSec(float delta) {
+        Saved().playtimeSec = std::min(Saved().playtimeSec + delta, LongestPlaySeconds);
+    }
     std::int64_t TotalUnlockCount() const { return totalUnlockCount; }
     void AddTotalUnlockCount(int unlockCount) { totalUnlockCount += unlockCount; }
 
@@ -143,10 +155,10 @@ private:
     void ForEachRecordMap(Visitor visit);
 
     void SetUpFirstRoom();
-    bool IsKnownRoom(std::string_view id) const;
-    bool IsKnownUnit(std::string_view id) const;
-    template <class Record>
-    void MendLevel(Record& record, std::string_view id, int level) const;
+    bool IsKnown(IdTable table, std::string_view id) const;
+    /// Whether the records as read show open what the pad opens.
+    bool IsReachedAsRead(const FootholdRow& pad) const;
+    void MendPadsOfWhatIsOpen();
 
     /// Whether a prestige keeps the saved field of this member pointer. A field added to the stage is cleared unless
     /// it is named here.
@@ -184,6 +196,21 @@ private:
     std::vector<std::unique_ptr<UserStageData>> _retired;
     /// Set on a retired copy only.
     UserStageData* _saved = nullptr;
+
+    friend constexpr auto SavedDomains(const UserStageData*) {
+        return std::array{FieldDomain{"userGuestRoomDatas", Domain::Any, IdTable::Room},
+                          FieldDomain{"userFacilityRoomDatas", Domain::Any, IdTable::Room},
+                          FieldDomain{"userRestrictedRoomDatas", Domain::Any, IdTable::Room},
+                          FieldDomain{"userUnlockFootholdDatas", Domain::Any, IdTable::Pad},
+                          FieldDomain{"userStockFacilityStateDatas", Domain::Any, IdTable::StockFacility},
+                          FieldDomain{"userUnitDatas", Domain::Any, IdTable::Unit},
+                          FieldDomain{"userBillStackAmounts", Domain::Count},
+                          FieldDomain{"areasUnlocked", Domain::Any, IdTable::Area},
+                          FieldDomain{"idleEarningsUpgraded", Domain::Any, IdTable::IdleEarningsUpgrade},
+                          FieldDomain{"savedIdleEarnings", Domain::Count},
+                          FieldDomain{"totalUnlockCount", Domain::Count},
+                          FieldDomain{"playtimeSec", Domain::Seconds}};
+    }
 
     BOOST_DESCRIBE_CLASS(UserStageData, (), (), (),
                          (stageId, isUnlock, isNew, userStageLevelData, userCurrencyData, userGuestRoomDatas,

@@ -109,15 +109,6 @@ bool UserStageLevelData::PrestigeAvailable() const {
     return isLastStage || Main().IsStageUnlock(StringUtils::GetNextStageId(stageId));
 }
 
-void UserStageLevelData::MendPrestigeCount(std::string_view stageId) {
-    const std::optional<int> top = PrestigeTable::Instance().GetMaxPrestigeLevel(stageId);
-    if (!top || *top < 0) return;
-    const int count = std::clamp(PrestigeCount(), 0, std::min(*top, Consts::MaxPrestigeCount));
-    if (count == PrestigeCount()) return;
-    SaveMends::Warn("The save held prestige {} of {}: mended to {}", PrestigeCount(), stageId, count);
-    _entity.PrestigeCount = count;
-}
-
 int UserStageLevelData::SetPrestigeLevelUp() {
     if (PrestigeCount() < Consts::MaxPrestigeCount) {
         ++_entity.PrestigeCount;

@@ -2,6 +2,7 @@
 
 #include "engine/core/Signal.h"
 #include "game/save/RewardResult.h"
+#include "game/save/SaveDomain.h"
 #include "game/save/UserDataBase.h"
 
 #include <algorithm>
@@ -17,6 +18,10 @@ struct UnclaimedLevelUp {
 };
 BOOST_DESCRIBE_STRUCT(UnclaimedLevelUp, (), (Level, Rewards))
 
+constexpr auto SavedDomains(const UnclaimedLevelUp*) {
+    return std::array{FieldDomain{"Level", Domain::Count}};
+}
+
 struct StageLevelDataEntity {
     int PrestigeCount = 0;
     int Exp = 0;
@@ -25,6 +30,11 @@ struct StageLevelDataEntity {
     std::vector<UnclaimedLevelUp> UnclaimedLevelUps;
 };
 BOOST_DESCRIBE_STRUCT(StageLevelDataEntity, (), (PrestigeCount, Exp, HeldBackExp, UnclaimedLevelUps))
+
+constexpr auto SavedDomains(const StageLevelDataEntity*) {
+    return std::array{FieldDomain{"PrestigeCount", Domain::PrestigeCount}, FieldDomain{"Exp", Domain::Count},
+                      FieldDomain{"HeldBackExp", Domain::Count}};
+}
 
 /// A hotel's experience and prestige, and what the tables make of them.
 class UserStageLevelData : public UserDataBase<StageLevelDataEntity> {
@@ -69,9 +79,6 @@ public:
 
     /// The other way round: the level that the player sees, for one counted since the last prestige.
     int ConvertLevelToPrestigeAppliedLevel(int level) const { return level + LevelsBeforeThisPrestige(); }
-
-    /// A prestige count outside the stage's prestige rows is brought to the nearest one. For the save reader.
-    void MendPrestigeCount(std::string_view stageId);
 
     /// True while the level-up is being presented. Not saved.
     bool IsInLevelUpProgress = false;

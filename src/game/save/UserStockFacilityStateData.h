@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/save/SaveDomain.h"
 #include "game/save/UserDataBase.h"
 
 #include <algorithm>
@@ -13,6 +14,10 @@ struct UserStockFacilityStateDataEntity {
     int CurrentAmount = 0;
 };
 BOOST_DESCRIBE_STRUCT(UserStockFacilityStateDataEntity, (), (Id, CurrentAmount))
+
+constexpr auto SavedDomains(const UserStockFacilityStateDataEntity*) {
+    return std::array{FieldDomain{"CurrentAmount", Domain::Stock}};
+}
 
 /// The stock left in one facility.
 class UserStockFacilityStateData : public UserDataBase<UserStockFacilityStateDataEntity> {

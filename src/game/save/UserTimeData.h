@@ -4,6 +4,7 @@
 #include "engine/core/WallClock.h"
 #include "game/foundation/Enums.h"
 #include "game/foundation/TimeData.h"
+#include "game/save/SaveDomain.h"
 #include "game/save/SavedMap.h"
 #include "game/save/TimeStamp.h"
 #include "game/save/UserDataBase.h"
@@ -18,6 +19,10 @@ struct TimeDataEntity {
     DateTime CreateTime = WallClock::UtcNow();
 };
 BOOST_DESCRIBE_STRUCT(TimeDataEntity, (), (SessionTimes, RealTimes, PlaytimeSec, LastConnectedTimeTicks, CreateTime))
+
+constexpr auto SavedDomains(const TimeDataEntity*) {
+    return std::array{FieldDomain{"PlaytimeSec", Domain::Seconds}};
+}
 
 /// The named timers and the play time. Session timers run during play; real-time ones run on the server's clock.
 class UserTimeData : public UserDataBase<TimeDataEntity> {
@@ -50,7 +55,10 @@ public:
     void UpdateLastConnectedTime(DateTime time);
 
     double PlaytimeSec() const { return _entity.PlaytimeSec; }
-    void AddPlaytimeSec(float delta) { _entity.PlaytimeSec += delta; }
+    /// Stops at the end of its domain, so that a save mended to it is not mended again.
+    void AddPlaytimeSec(float delta) {
+        _entity.PlaytimeSec = std::min(_entity.PlaytimeSec + delta, LongestPlaySeconds);
+    }
     DateTime CreateTime() const { return _entity.CreateTime; }
 
     /// 1 during the save's first 24 hours, 2 during the next.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Signal.h"
+#include "game/save/SaveDomain.h"
 #include "game/save/UserDataBase.h"
 
 #include <string>
@@ -13,6 +14,10 @@ struct UserUnitDataEntity {
     int Level = 0;
 };
 BOOST_DESCRIBE_STRUCT(UserUnitDataEntity, (), (Id, Level))
+
+constexpr auto SavedDomains(const UserUnitDataEntity*) {
+    return std::array{FieldDomain{"Level", Domain::Level}};
+}
 
 /// The level of one member of staff, which is 0 until hired.
 class UserUnitData : public UserDataBase<UserUnitDataEntity> {

@@ -3,6 +3,7 @@
 #include "game/foundation/GlobalEvents.h"
 #include "game/save/UserStageData.h"
 #include "game/tables/FootholdTable.h"
+#include "game/tables/PrestigeTable.h"
 
 #include <fmt/format.h>
 
@@ -12,10 +13,18 @@ namespace velmora {
 
 std::int64_t UserUnlockFootholdData::Price() const {
     UserStageData& stage = Stage();
-    const auto* row = FootholdTable::Instance().GetDataByStageIdAndFootholdId(stage.StageId(), Id());
-    if (!row) throw std::out_of_range(fmt::format("{} has no row for {}", stage.StageId(), Id()));
+    const auto price = PriceOf(stage.StageId(), Id(), stage.PrestigeCount());
+    if (!price) throw std::out_of_range(fmt::format("{} has no row for {}", stage.StageId(), Id()));
+    return *price;
+}
+
+std::optional<std::int64_t> UserUnlockFootholdData::PriceOf(std::string_view stageId, std::string_view padId,
+                                                            int prestigeCount) {
+    const auto* row = FootholdTable::Instance().GetDataByStageIdAndFootholdId(stageId, padId);
+    if (!row) return std::nullopt;
+    const auto* prestige = PrestigeTable::Instance().GetDataByStageIdAndLevel(stageId, prestigeCount);
     // Multiplied in single precision, as the amounts paid in saves were measured against it.
-    return std::llrint(static_cast<float>(row->Price) * stage.GetFromStage<UserStageLevelData>().PriceMultiplier());
+    return std::llrint(static_cast<float>(row->Price) * (prestige ? prestige->PriceMultiplier : 1));
 }
 
 void UserUnlockFootholdData::PayToFoothold(std::int64_t amount) {

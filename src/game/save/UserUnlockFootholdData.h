@@ -1,8 +1,10 @@
 #pragma once
 
 #include "engine/core/Signal.h"
+#include "game/save/SaveDomain.h"
 #include "game/save/UserDataBase.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -14,6 +16,10 @@ struct UnlockFootholdDataEntity {
 };
 BOOST_DESCRIBE_STRUCT(UnlockFootholdDataEntity, (), (Id, AmountPaid))
 
+constexpr auto SavedDomains(const UnlockFootholdDataEntity*) {
+    return std::array{FieldDomain{"AmountPaid", Domain::PadPaid}};
+}
+
 /// What has been paid into one unlock pad.
 class UserUnlockFootholdData : public UserDataBase<UnlockFootholdDataEntity> {
 public:
@@ -22,6 +28,8 @@ public:
 
     /// The price in this prestige. Throws when the foothold has no row.
     std::int64_t Price() const;
+    /// The price of a stage's pad in a prestige; none when the pad has no row.
+    static std::optional<std::int64_t> PriceOf(std::string_view stageId, std::string_view padId, int prestigeCount);
     std::int64_t AmountPaid() const { return _entity.AmountPaid; }
     std::int64_t RemainingPrice() const { return std::max<std::int64_t>(Price() - AmountPaid(), 0); }
     bool IsAlreadyFullPaid() const { return AmountPaid() >= Price(); }

@@ -68,6 +68,10 @@ public:
     auto begin() const { return _datas.begin(); }
     auto end() const { return _datas.end(); }
 
+    bool Contains(const auto& key) const { return Find(key) != nullptr; }
+    /// Null when no row has the key.
+    const Data* FindRow(const auto& key) const { return Find(key); }
+
     const Data* FindFirst(const auto& isWanted) const {
         const auto row = std::ranges::find_if(_datas, isWanted);
         return row == _datas.end() ? nullptr : &*row;

@@ -247,9 +247,9 @@ TEST_F(Boot, TheDayChangesOnceAtMidnightAndOnAStartOnALaterDay) {
     RestartGame();
     EXPECT_EQ(countDayChanges(3), 0);
 
-    UserData::GetFromMain<UserProfileData>().AddDailyAdsWatched("product");
+    UserData::GetFromMain<UserProfileData>().AddDailyAdsWatched("ShopProduct_DailyFishToken");
     EXPECT_EQ(countDayChanges(8), 1);
-    EXPECT_EQ(UserData::GetFromMain<UserProfileData>().GetDailyAdsWatched("product"), 0);
+    EXPECT_EQ(UserData::GetFromMain<UserProfileData>().GetDailyAdsWatched("ShopProduct_DailyFishToken"), 0);
 
     options.utcNow = DateTime(2025, 6, 5);
     RestartGame();

@@ -16,9 +16,6 @@ namespace {
 namespace fs = std::filesystem;
 using Json = nlohmann::ordered_json;
 
-/// Removes what is at the pointer.
-const Json Removed(Json::value_t::discarded);
-
 /// A value that the game takes as the server's now, whatever it was.
 const Json Now = "now";
 
@@ -36,7 +33,14 @@ struct BadSave {
     /// What the game makes of it; none where it takes the damaged-save path.
     std::optional<Patch> mended;
     std::string playsIn = "Stage_001";
+    /// What else the game makes of it: the pads of what is open count as paid.
+    std::vector<Patch> alsoMended = {};
 };
+
+/// The pad of the first hotel, paid in full at its price.
+Patch Paid(const std::string& pad, std::int64_t price) {
+    return {"/stageDataById/Stage_001/userUnlockFootholdDatas/" + pad, {{"Id", pad}, {"AmountPaid", price}}};
+}
 
 constexpr std::int64_t Gems = 77;
 
@@ -58,13 +62,17 @@ const BadSave BadSaves[] = {
       {"/stageDataById/Stage_002/isUnlock", false}}},
     {"a room above the top level",
      {{"/stageDataById/Stage_001/userGuestRoomDatas/GuestRoom_0/Level", 9}},
-     Patch{"/stageDataById/Stage_001/userGuestRoomDatas/GuestRoom_0/Level", Consts::RoomMaxLevel}},
+     Patch{"/stageDataById/Stage_001/userGuestRoomDatas/GuestRoom_0/Level", Consts::RoomMaxLevel},
+     "Stage_001",
+     {Paid("Foothold_5", 100), Paid("Foothold_10", 170)}},
     {"a room below level 0",
      {{"/stageDataById/Stage_001/userGuestRoomDatas/GuestRoom_0/Level", -1}},
      Patch{"/stageDataById/Stage_001/userGuestRoomDatas/GuestRoom_0/Level", 0}},
     {"a member of staff above the top level",
      {{"/stageDataById/Stage_001/userUnitDatas/Cashier_0/Level", 9}},
-     Patch{"/stageDataById/Stage_001/userUnitDatas/Cashier_0/Level", 3}},
+     Patch{"/stageDataById/Stage_001/userUnitDatas/Cashier_0/Level", 3},
+     "Stage_001",
+     {Paid("Foothold_6", 120), Paid("Foothold_22", 260), Paid("Foothold_34", 320)}},
     {"negative cash",
      {{"/stageDataById/Stage_001/userCurrencyData/Currencies/Cash", -500}},
      Patch{"/stageDataById/Stage_001/userCurrencyData/Currencies/Cash", 0}},
@@ -135,18 +143,19 @@ const BadSave BadSaves[] = {
     Later({"a daily mission drawn before the calendar",
            {{"/userQuestData/LastDailyMissionReceivedTimeTicks", -5}},
            Patch{"/userQuestData/LastDailyMissionReceivedTimeTicks", Now}}),
-    // Values that this version does not know get the field's default, or the nearest end of its range.
-    Later({"an eighth language", {{"/userSettingData/Language", 99}}, Patch{"/userSettingData/Language", 0}}),
-    Later({"a language below 0", {{"/userSettingData/Language", -1}}, Patch{"/userSettingData/Language", 0}}),
+    // A choice that this version does not know is played as the field's default and written back as read; a number
+    // beyond its field gets the nearest end of its range.
+    Later({"an eighth language", {{"/userSettingData/Language", 99}}, Patch{"/userSettingData/Language", 99}}),
+    Later({"a language below 0", {{"/userSettingData/Language", -1}}, Patch{"/userSettingData/Language", -1}}),
     Later({"a new lesson state",
            {{"/userTutorialData/TutorialPendings/0/Status", 7}},
-           Patch{"/userTutorialData/TutorialPendings/0/Status", 0}}),
+           Patch{"/userTutorialData/TutorialPendings/0/Status", 7}}),
     Later({"a new room design",
            {{"/stageDataById/Stage_001/userGuestRoomDatas/GuestRoom_0/RoomDesignType", 9}},
-           Patch{"/stageDataById/Stage_001/userGuestRoomDatas/GuestRoom_0/RoomDesignType", 0}}),
+           Patch{"/stageDataById/Stage_001/userGuestRoomDatas/GuestRoom_0/RoomDesignType", 9}}),
     Later({"a new currency",
            {{"/userCurrencyData/Currencies/Pearl", 5}},
-           Patch{"/userCurrencyData/Currencies/Pearl", Removed}}),
+           Patch{"/userCurrencyData/Currencies/Pearl", 5}}),
     Later({"more experience than its field holds",
            {{"/stageDataById/Stage_001/userStageLevelData/Exp", 1LL << 40}},
            Patch{"/stageDataById/Stage_001/userStageLevelData/Exp", std::numeric_limits<int>::max()}}),
@@ -172,11 +181,7 @@ protected:
 
     static void Apply(Json& document, const Patch& patch) {
         const Json::json_pointer pointer(patch.pointer);
-        if (patch.value.is_discarded())
-            document.at(pointer.parent_pointer()).erase(pointer.back());
-        else
-            document[pointer] =
-                patch.copiedFrom.empty() ? patch.value : document.at(Json::json_pointer(patch.copiedFrom));
+        document[pointer] = patch.copiedFrom.empty() ? patch.value : document.at(Json::json_pointer(patch.copiedFrom));
     }
 
     static Json SavedDocument() { return Json::parse(UserDataConverter::WriteJson(UserData::Main())); }
@@ -187,6 +192,7 @@ protected:
         Json document = damagedDocument;
         document[Json::json_pointer("/userProfileData/AppVersion")] = BuildSettings::Version;
         if (!isTakenAsNow) Apply(document, mended);
+        for (const Patch& also : save.alsoMended) Apply(document, also);
         const bool isKept = isTakenAsNow || document != damagedDocument;
         if (!isTakenAsNow) {
             // Nothing else of the save is touched.

@@ -87,11 +87,9 @@ TEST_F(SaveFormatTest, AValueOfTheWrongShapeIsRefused) {
                                      R"({"userProfileData":null})",
                                      R"({"stageDataById":{"a":3}})",
                                      R"({"userProfileData":{"Revision":"1"}})",
-                                     R"({"userProfileData":{"Revision":1.5}})",
                                      R"({"userSettingData":{"IsBgmOn":1}})",
                                      R"({"userSettingData":{"Language":"KOR"}})",
                                      R"({"userTutorialData":{"TutorialPendings":{}}})",
-                                     R"({"userTimeData":{"CreateTime":"yesterday"}})",
                                      R"({"userTimeData":{"PlaytimeSec":1e999}})",
                                      R"({"userTimeData":{"LastConnectedTimeTicks":"now"}})",
                                      R"({"a":)" + std::string(200'000, '[') + std::string(200'000, ']') + R"(,"b":1})"};
@@ -160,6 +158,7 @@ TEST_F(SaveFormatTest, WhatALaterVersionMayWriteInAFieldOfTheRightTypeIsMendedWi
         std::string json;
         std::string pointer;
         Json mended;
+        int mends = 1;
     };
     const Mend mends[] = {
         {R"({"userProfileData":{"Revision":9223372036854775808}})", "/userProfileData/Revision",
@@ -170,21 +169,35 @@ TEST_F(SaveFormatTest, WhatALaterVersionMayWriteInAFieldOfTheRightTypeIsMendedWi
          std::numeric_limits<int>::min()},
         {R"({"stageDataById":{"a":{"savedIdleEarnings":-1e39}}})", "/stageDataById/a/savedIdleEarnings",
          -std::numeric_limits<float>::max()},
-        // An enumeration gets the field's default, whatever that is.
-        {R"({"userSettingData":{"Language":7}})", "/userSettingData/Language", 0},
+        // A choice that this version does not know is played as the field's default, and written back as read.
+        {R"({"userSettingData":{"Language":7}})", "/userSettingData/Language", 7, 0},
         {R"({"userTutorialData":{"TutorialPendings":[{"Key":"a","Status":-1}]}})",
          "/userTutorialData/TutorialPendings/0",
-         {{"Key", "a"}, {"Status", 0}}},
+         {{"Key", "a"}, {"Status", -1}},
+         0},
         {R"({"stageDataById":{"a":{"userGuestRoomDatas":{"r":{"RoomDesignType":9,"Id":"r","Level":2}}}}})",
          "/stageDataById/a/userGuestRoomDatas/r",
-         {{"RoomDesignType", 0}, {"Id", "r"}, {"Level", 2}}},
-        {R"({"userCurrencyData":{"Currencies":{"Gold":1,"Gem":2}}})", "/userCurrencyData/Currencies", {{"Gem", 2}}},
+         {{"RoomDesignType", 9}, {"Id", "r"}, {"Level", 2}},
+         0},
+        {R"({"userCurrencyData":{"Currencies":{"Gold":1,"Gem":2}}})",
+         "/userCurrencyData/Currencies",
+         {{"Gem", 2}, {"Gold", 1}},
+         0},
+        {R"({"userGrowthData":{"AbilityLevel":2,"Later":{"a":[1]}}})", "/userGrowthData/Later", {{"a", {1}}}, 0},
+        // A number where a mend fits.
+        {R"({"userProfileData":{"Revision":1.5}})", "/userProfileData/Revision", 2},
+        {R"({"userGrowthData":{"AbilityLevel":1e30}})", "/userGrowthData/AbilityLevel",
+         std::numeric_limits<int>::max()},
+        {R"({"userProfileData":{"Revision":-123456789012345678901234567890}})", "/userProfileData/Revision",
+         std::numeric_limits<std::int64_t>::min()},
     };
+    // A whole number written as a float is no mend.
+    EXPECT_EQ(ReadJson(R"({"userGrowthData":{"AbilityLevel":3.0}})")->GetFromMain<UserGrowthData>().AbilityLevel(), 3);
     for (const Mend& mend : mends) {
         const SaveMends::Scope scope;
         const Json document = Json::parse(WriteJson(*ReadJson(mend.json)));
         EXPECT_EQ(document[Json::json_pointer(mend.pointer)], mend.mended) << mend.json;
-        EXPECT_EQ(scope.Count(), 1) << mend.json;
+        EXPECT_EQ(scope.Count(), mend.mends) << mend.json;
     }
 }
 

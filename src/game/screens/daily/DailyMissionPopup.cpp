@@ -45,8 +45,7 @@ void DailyMissionPopup::OnDayChanged() {
 
 void DailyMissionPopup::UpdateContents() {
     const auto& quests = UserData::GetFromMain<UserQuestData>();
-    std::vector<std::string> ids;
-    for (const auto& [id, progress] : quests.DailyMissions()) ids.push_back(id);
+    const std::vector<std::string> ids = quests.KnownMissionIds();
     elements->RefreshContent(ids);
 
     const auto completed = std::ranges::count_if(ids, [&](const auto& id) { return quests.IsMissionCompleted(id); });
