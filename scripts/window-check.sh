@@ -257,12 +257,12 @@ wait_for_arrow() {
 # Whether the screen shows the cat's feet over a pad's floor. The cat is the white body round the middle of the window,
 # where the camera keeps it, with the legs that a bill held in front of it parts from its body; its feet are the lowest
 # rows of that body. Round them and just below their outline the pad's dark brown, also where the cat's shadow darkens
-# it, must show at least as much as the hall's wood and the grass do: a label drawn over the feet may hide the rest.
+# it, must show at least as much as the wooden floors and the grass do, also in the shadow, whose wood is near the pad's
+# brown: a label drawn over the feet may hide the rest.
 feet_on_pad() {
     local w=$((width / 4)) h=$((height * 17 / 100))
     local box="${w}x${h}+$(($(cat_x) - w / 2))+$(($(cat_y) - h * 3 / 4))"
     import -window root -crop "$box" +repage -depth 8 rgb:- | python3 -c '
-
 import sys
 w, h = int(sys.argv[1]), int(sys.argv[2])
 data = sys.stdin.buffer.read()
@@ -275,7 +275,7 @@ def outline(c):
     return all(abs(a - b) < 28 for a, b in zip(c, (74, 50, 40)))
 def pad(c):  # the floor of a pad, lit or in shade
     r, g, b = c
-    return 55 <= r <= 140 and abs(r - 1.3 * g) < 14 and abs(g - 1.28 * b) < 14
+    return 55 <= r <= 135 and abs(r - 1.3 * g) < 8 and abs(g - 1.28 * b) < 8
 furs = {(x, y) for y in range(h) for x in range(w) if fur(colour(x, y))}
 seed = (w // 2, h * 3 // 4 - h // 4)
 if not furs:
@@ -312,9 +312,9 @@ feet = [x for x, y in body if y >= bottom - 3]
 # Round the feet, and below them past their outline: a label may lie over the feet themselves.
 ground = [colour(x, y) for y in range(bottom - 4, min(bottom + 9, h))
           for x in range(max(min(feet) - 14, 0), min(max(feet) + 15, w)) if (x, y) not in body]
-def other(c):  # the wooden floor of the hall, or grass
+def other(c):  # the wooden floor of the hall or of a room, lit or in shade, or grass; not a held bill or a label
     r, g, b = c
-    return (r >= 170 and r > b + 40) or g > r + 10
+    return not pad(c) and ((r > g > b and r - b >= 40) or (g > r > b and r >= 120))
 pads, others = sum(map(pad, ground)), sum(map(other, ground))
 sys.exit(0 if pads >= 10 and pads >= others else 1)' "$w" "$h"
 }
