@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Starts the game on a full disk, on a read-only data directory, with a malformed settings.json and with damaged assets,
-# and checks that each gives a clear message and leaves the save whole. It needs the ordinary build. It mounts small
+# and checks that each gives a clear message and leaves the save whole, and that a game whose message box is open ends
+# when it is told to (with Xvfb). It needs the ordinary build. It mounts small
 # file systems, so it runs as root or in a user namespace of its own.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -63,15 +64,25 @@ rm "$disk/filler"
 expect_save_kept "a full disk" "$disk"
 umount "$disk"
 
-echo "A read-only data directory"
-mount -t tmpfs -o size=4m tmpfs "$disk"
-cp -a "$work/save/." "$disk/"
-mount -o remount,ro "$disk"
-"$playtest" --data-dir "$disk" --minutes 1 --save-interval 1 --skip-tutorial >/dev/null 2>"$work/err.txt" || true
-expect_message "a read-only folder" "$work/err.txt" "The save cannot be written: .*Read-only file system"
-mount -o remount,rw "$disk"
-expect_save_kept "a read-only folder" "$disk"
-umount "$disk"
+# Both games play on behind the save's notice, the window until it is closed.
+for folder in "with a save" "of a new player"; do
+    echo "A read-only data directory $folder"
+    mount -t tmpfs -o size=4m tmpfs "$disk"
+    [ "$folder" != "with a save" ] || cp -a "$work/save/." "$disk/"
+    mount -o remount,ro "$disk"
+    "$playtest" --data-dir "$disk" --minutes 1 --save-interval 1 --skip-tutorial >"$work/out.txt" 2>"$work/err.txt" ||
+        fail "the playtest ended on a read-only folder $folder"
+    expect_message "a read-only folder $folder" "$work/err.txt" "Read-only file system"
+    grep -q "The save cannot be written: .*Read-only file system" "$work/err.txt" ||
+        fail "the playtest did not say that the save cannot be written"
+    grep -q '"stuck": 0' "$work/out.txt" || fail "the playtest got stuck on a read-only folder $folder"
+    status=0
+    SDL_VIDEODRIVER=offscreen timeout 20 "$velmora" --data-dir "$disk" >/dev/null 2>"$work/err.txt" || status=$?
+    [ "$status" -eq 124 ] || fail "the game ended with $status on a read-only folder $folder: $(head -1 "$work/err.txt")"
+    mount -o remount,rw "$disk"
+    [ "$folder" != "with a save" ] || expect_save_kept "a read-only folder" "$disk"
+    umount "$disk"
+done
 
 echo "A malformed settings.json"
 for settings in '{ "cloudFolder": ' '{"cloudFolder": 5}' '["cloudFolder"]' '{"cloudFodler": "/synced"}' \
@@ -87,6 +98,32 @@ for settings in '{ "cloudFolder": ' '{"cloudFolder": 5}' '["cloudFolder"]' '{"cl
     rm "$work/copy/settings.json"
     expect_save_kept "$settings" "$work/copy"
 done
+
+# The box that tells why the game ended goes with the game when it is told to end, as a desktop does at log-out.
+screen_is_blank() { [ "$(DISPLAY=$1 import -window root -format '%[fx:maxima]' info:)" = 0 ]; }
+if command -v Xvfb >/dev/null && command -v import >/dev/null; then
+    echo "A request to end a game whose message box is open"
+    reset_copy
+    echo '{ "cloudFolder": ' >"$work/copy/settings.json"
+    display=:$((400 + RANDOM % 500))
+    Xvfb "$display" -screen 0 720x1280x24 -nolisten tcp >/dev/null 2>&1 &
+    xvfb=$!
+    sleep 2
+    DISPLAY=$display "$velmora" --data-dir "$work/copy" >/dev/null 2>&1 &
+    game=$!
+    sleep 3
+    if screen_is_blank "$display"; then
+        fail "the game showed no message box for a malformed settings.json"
+    else
+        kill -TERM "$game"
+        sleep 2
+        screen_is_blank "$display" || fail "the message box outlived the game"
+    fi
+    kill "$game" 2>/dev/null || true
+    kill "$xvfb"
+    wait "$xvfb" 2>/dev/null || true
+    rm "$work/copy/settings.json"
+fi
 
 echo "Damaged assets"
 cp -r build/assets "$work/assets"

@@ -14,13 +14,22 @@
 #include "platform/desktop/services/ConsentForm.h"
 
 namespace velmora {
+namespace {
+
+/// A folder that takes no files, as on a read-only disk, is no reason not to play: the save's notice tells the player,
+/// and the log still reaches the terminal.
+void KeepLogIn(const std::filesystem::path& file) try { Log::OpenFile(file); } catch (const std::exception& error) {
+    Log::Warning("The log is not kept in a file: {}", error.what());
+}
+
+} // namespace
 
 void StartDesktopGame(const std::filesystem::path& dataDirectory) {
     const auto folder = dataDirectory.empty() ? DesktopDevice::DefaultDataDirectory() : absolute(dataDirectory);
     auto& device = Platform::Current().UseDevice<DesktopDevice>(folder);
     // Takes the folder's lock, so it comes before anything is written there.
     UserData::UseDataDirectory(folder);
-    Log::OpenFile(folder / "velmora.log");
+    KeepLogIn(folder / "velmora.log");
 
     UseDesktopServices({Translation::GetText, std::bind_front(&DesktopDevice::ShowNotification, &device)});
     AudioOutput::Current().OpenDefaultDevice();

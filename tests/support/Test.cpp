@@ -5,6 +5,7 @@
 #include "engine/core/PerRun.h"
 
 #include <cstdlib>
+#include <optional>
 
 namespace velmora {
 
@@ -33,10 +34,32 @@ fs::path AssetsFolder() {
     return Files::ProgramFolder().parent_path() / "assets";
 }
 
+namespace {
+
+/// Holds the job workers while the tests run, and fails the program when their threads cannot be waited for at its end:
+/// a thread that outlives the tests is one that the leak checker may meet on its way out.
+class WorkersThatEnd : public testing::Environment {
+public:
+    void SetUp() override { _workers.emplace(); }
+
+    void TearDown() override {
+        std::vector<std::string> errors;
+        const Log::Listener listener([&](Log::Level level, std::string_view message) {
+            if (level >= Log::Level::Error) errors.emplace_back(message);
+        });
+        _workers.reset();
+        EXPECT_THAT(errors, testing::IsEmpty()) << "The job workers did not end with the tests";
+    }
+
+private:
+    std::optional<JobWorkers> _workers;
+};
+
+} // namespace
 } // namespace velmora
 
 int main(int argc, char** argv) {
-    const velmora::JobWorkers workers;
     testing::InitGoogleMock(&argc, argv);
+    testing::AddGlobalTestEnvironment(new velmora::WorkersThatEnd); // owned by the test framework
     return RUN_ALL_TESTS();
 }

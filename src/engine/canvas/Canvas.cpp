@@ -1,12 +1,13 @@
 #include "engine/canvas/Canvas.h"
 
-#include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/CanvasLayout.h"
 #include "engine/canvas/CanvasPainter.h"
 #include "engine/canvas/PointerSystem.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/World.h"
+
+#include <ranges>
 
 namespace velmora {
 namespace {
@@ -78,12 +79,10 @@ std::optional<Rect> Canvas::Bounds() const {
 }
 
 void Canvas::Walk(const RectTransform& rect, CanvasState state, const auto& isShown, const auto& visit) {
-    const auto& elements = rect.GetParts().elements;
-    for (const CanvasElement* element : elements)
-        if (element->IsActiveAndEnabled()) element->Affect(state);
+    HandDown(rect, state);
     if (!isShown(state)) return;
 
-    for (const CanvasElement* element : elements)
+    for (const CanvasElement* element : rect.GetParts().elements)
         if (element->IsActiveAndEnabled()) visit(*element, rect.LaidOutRect(), state);
     for (SceneObject& child : rect.Object().Children()) {
         if (!child.IsActiveSelf()) continue;
@@ -92,11 +91,18 @@ void Canvas::Walk(const RectTransform& rect, CanvasState state, const auto& isSh
     }
 }
 
+void Canvas::HandDown(const RectTransform& rect, CanvasState& state) {
+    for (const CanvasElement* element : rect.GetParts().elements)
+        if (element->IsActiveAndEnabled()) element->Affect(state);
+}
+
 CanvasState Canvas::StateFromAbove() const {
+    std::vector<const RectTransform*> above;
+    for (const SceneObject* object = Object().Parent(); object; object = object->Parent())
+        if (const auto rect = object->GetComponent<RectTransform>()) above.push_back(rect.Get());
+
     CanvasState state;
-    for (const SceneObject* above = Object().Parent(); above; above = above->Parent())
-        if (const auto group = above->GetComponent<CanvasGroup>(); group && group->IsActiveAndEnabled())
-            group->Affect(state);
+    for (const RectTransform* rect : above | std::views::reverse) HandDown(*rect, state);
     return state;
 }
 

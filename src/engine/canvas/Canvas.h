@@ -43,7 +43,10 @@ private:
     friend class CanvasLayout;
 
     void FitToScreen();
-    /// A canvas inside another fades with the groups around it, as the rest of the outer canvas does.
+    /// What the elements of the rectangle's object hand down to everything at and below it.
+    static void HandDown(const RectTransform& rect, CanvasState& state);
+    /// A canvas inside another is faded, clipped and hidden by the objects above it just as the rest of the outer
+    /// canvas is: the walk below starts from what they hand down.
     CanvasState StateFromAbove() const;
     /// Visits the elements at and below the rectangle from back to front, leaving out the subtrees not `isShown`.
     static void Walk(const RectTransform& rect, CanvasState state, const auto& isShown, const auto& visit);

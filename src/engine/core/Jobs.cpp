@@ -1,5 +1,7 @@
 #include "engine/core/Jobs.h"
 
+#include "engine/core/Log.h"
+
 #include <oneapi/tbb/global_control.h>
 #include <oneapi/tbb/parallel_for.h>
 
@@ -18,8 +20,10 @@ struct JobWorkers::Handle {
 JobWorkers::JobWorkers() : _handle(std::make_unique<Handle>()) {}
 
 JobWorkers::~JobWorkers() {
-    // Fails only while another thread still holds the workers; they then end with the process, as without this.
-    (void)tbb::finalize(_handle->scheduler, std::nothrow);
+    // Fails while another holder of the workers lives, or a thread other than this one still uses them. The threads
+    // then end with the process, where the leak checker may meet them on its way out.
+    if (!tbb::finalize(_handle->scheduler, std::nothrow))
+        Log::Error("The job workers' threads could not be waited for; they end with the process");
 }
 
 } // namespace velmora

@@ -11,7 +11,7 @@ namespace velmora {
 void ParallelFor(std::size_t count, std::size_t grain, const std::function<void(std::size_t, std::size_t)>& work);
 
 /// Holds the job workers for its lifetime and, when it ends, waits until their threads are gone, so that none of them
-/// still runs while the process exits. One lives in each program's `main`.
+/// still runs while the process exits. One lives in each program's `main`; it logs an error when it cannot wait.
 class JobWorkers {
 public:
     JobWorkers();

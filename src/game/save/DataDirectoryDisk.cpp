@@ -1,9 +1,11 @@
 #include "game/save/DataDirectoryDisk.h"
 
 #include "engine/core/Files.h"
+#include "engine/core/Log.h"
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -31,15 +33,31 @@ DataDirectoryDisk::OpenFile::OpenFile(const fs::path& file, int flags)
 }
 
 DataDirectoryDisk::OpenFile::~OpenFile() {
-    close(_descriptor);
+    if (_descriptor >= 0) close(_descriptor);
 }
 
 DataDirectoryDisk::DataDirectoryDisk(fs::path folder)
     : _folder(std::move(folder)), _lockedFolder(EnsureFolder(_folder), O_RDONLY | O_DIRECTORY) {
+    Lock(_lockedFolder);
+}
+
+void DataDirectoryDisk::Lock(const OpenFile& folder) const {
     // Any other error means a file system without locks, which is no reason not to play.
-    if (flock(_lockedFolder.Descriptor(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK)
+    if (flock(folder.Descriptor(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK)
         throw std::runtime_error("Velmora is already running with the data directory " + _folder.string() +
                                  ". Close that game, or start this one with another --data-dir.");
+}
+
+void DataDirectoryDisk::HoldFolder() {
+    struct stat held {};
+    struct stat named {};
+    if (stat(_folder.c_str(), &named) != 0 || fstat(_lockedFolder.Descriptor(), &held) != 0) return;
+    if (named.st_dev == held.st_dev && named.st_ino == held.st_ino) return;
+
+    OpenFile folder(_folder, O_RDONLY | O_DIRECTORY);
+    Lock(folder);
+    _lockedFolder = std::move(folder);
+    Log::Warning("The data directory {} was made again, and is held again", _folder.string());
 }
 
 bool DataDirectoryDisk::Exists(const std::string& name) {
@@ -51,6 +69,7 @@ std::string DataDirectoryDisk::Read(const std::string& name) {
 }
 
 void DataDirectoryDisk::Write(const std::string& name, std::string_view bytes) {
+    HoldFolder();
     const fs::path path = _folder / name;
     const OpenFile file(path, O_WRONLY | O_CREAT | O_TRUNC);
     while (!bytes.empty()) {
@@ -63,6 +82,7 @@ void DataDirectoryDisk::Write(const std::string& name, std::string_view bytes) {
 }
 
 void DataDirectoryDisk::Rename(const std::string& from, const std::string& to) {
+    HoldFolder();
     fs::rename(_folder / from, _folder / to);
 }
 

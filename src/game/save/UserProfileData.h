@@ -5,6 +5,8 @@
 #include "game/save/SavedMap.h"
 #include "game/save/UserDataBase.h"
 
+#include <limits>
+
 namespace velmora {
 
 /// A new player id: twelve upper-case hexadecimal digits.
@@ -44,9 +46,11 @@ public:
     const std::string& AppVersion() const { return _entity.AppVersion; }
     int VersionCode() const;
 
-    /// How often the save has been written.
+    /// How often the save has been written, up to the top of its range, where it stays.
     std::int64_t Revision() const { return _entity.Revision; }
-    void AddRevision() { ++_entity.Revision; }
+    void AddRevision() {
+        if (_entity.Revision < std::numeric_limits<std::int64_t>::max()) ++_entity.Revision;
+    }
 
     bool IsRemoveInterstitialAds() const { return _entity.IsRemoveInterstitialAds; }
     void SetIsRemoveInterstitialAds(bool isRemoveInterstitialAds);

@@ -117,7 +117,10 @@ void IAPManager::OnPurchaseProcessCompleted(bool isSuccess, const std::vector<St
 
 void IAPManager::Deliver(const StorePurchase& purchase) {
     const ShopRow* product = ShopTable::Instance().GetByStoreProductId(purchase.productId);
-    if (!product) return Log::Error("The shop has no product {}; its purchase stays pending.", purchase.productId);
+    // A later version that sells the product may deliver it, so the store keeps it.
+    if (!product)
+        return Log::Warning("The shop has no product {}; its purchase {} stays pending.", purchase.productId,
+                            purchase.transactionId);
     if (Profile().IsDelivered(purchase.transactionId)) {
         Log::Warning("{} of {} was granted before; the store is only told now.", purchase.transactionId, product->Id);
         StartRoutine(ConfirmOnceSaved(purchase));

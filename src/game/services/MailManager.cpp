@@ -15,6 +15,15 @@ UserProfileData& Profile() {
     return UserData::GetFromMain<UserProfileData>();
 }
 
+bool IsClaimed(const MailData& mail) {
+    return Profile().IsMailClaimed(mail.MailId);
+}
+
+std::vector<MailData> WithoutClaimed(std::vector<MailData> mails) {
+    std::erase_if(mails, IsClaimed);
+    return mails;
+}
+
 /// The mailbox may drop a claimed mail only once the save on the disk holds the claim. A claim is rare enough for its
 /// frame to wait for the disk.
 bool IsClaimSaved() {
@@ -44,11 +53,14 @@ void MailManager::RemoveMail(const std::string& mailId, OnRemoveComplete onRemov
     const RequestRemoveMail request{Profile().Pid(), mailId};
     Loading::Play(HTTP::RequestWaitForComplete(request, [this, onRemoveComplete](HttpResult, const auto& response) {
         _isLoading = false;
-        if (response) {
-            TakeMailbox(response->Mails, false);
-        } else {
+        if (!response) {
             ServiceNotices::ShowNetworkError();
             SetMails({});
+        } else if (response->IsSuccess) {
+            TakeMailbox(response->Mails, false);
+        } else {
+            // A refusal's list may be short or missing, so it tells nothing of which claims are done with.
+            SetMails(WithoutClaimed(response->Mails));
         }
         onRemoveComplete(response && response->IsSuccess, response);
     }));
@@ -71,12 +83,10 @@ void MailManager::TakeMailbox(std::vector<MailData> mails, bool dropsClaimed) {
     for (const MailData& mail : mails) ids.push_back(mail.MailId);
     Profile().KeepClaimedMailsAmong(ids);
 
-    const auto isClaimed = [](const MailData& mail) { return Profile().IsMailClaimed(mail.MailId); };
-    const auto claimed = std::ranges::find_if(mails, isClaimed);
+    const auto claimed = std::ranges::find_if(mails, IsClaimed);
     const std::optional<std::string> dropped =
         dropsClaimed && claimed != mails.end() ? std::optional(claimed->MailId) : std::nullopt;
-    std::erase_if(mails, isClaimed);
-    SetMails(std::move(mails));
+    SetMails(WithoutClaimed(std::move(mails)));
     if (dropped) DropClaimedMail(*dropped);
 }
 

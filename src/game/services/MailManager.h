@@ -22,7 +22,8 @@ public:
     /// Does nothing shortly after a successful load. A failed one keeps the list.
     void TryLoadMails();
 
-    /// For a mail without attachments; one with attachments is claimed. The response carries the removed mail.
+    /// For a mail without attachments; one with attachments is claimed. The response carries the removed mail. Only
+    /// a successful answer tells which claims are done with.
     void RemoveMail(const std::string& mailId, OnRemoveComplete onRemoveComplete);
 
     /// Grants the attachments and has the save hold them with the mail's id, in one write, before the mailbox is asked
@@ -34,9 +35,9 @@ public:
     Signal<const std::vector<MailData>&> OnLoadedMails;
 
 private:
-    /// A list from the back end. The claims of mails that it lacks are done with, and the claimed mails that it still
-    /// holds are left out. After a load the first of them is dropped; a removal's answer drops none, so that a back end
-    /// that keeps a mail cannot start an endless round of removals.
+    /// A list from a successful answer of the back end. The claims of mails that it lacks are done with, and the
+    /// claimed mails that it still holds are left out. After a load the first of them is dropped; a removal's answer
+    /// drops none, so that a back end that keeps a mail cannot start an endless round of removals.
     void TakeMailbox(std::vector<MailData> mails, bool dropsClaimed);
     void DropClaimedMail(const std::string& mailId);
     void SetMails(std::vector<MailData> mails);

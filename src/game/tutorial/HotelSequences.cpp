@@ -39,6 +39,10 @@ Ref<T> Find(std::string_view tagName) {
     return target->GetComponent<T>();
 }
 
+Ref<PlayerUnit> ThePlayer() {
+    return Find<PlayerUnit>("Player");
+}
+
 /// The pad behind the desk, since that is where the player has to stand.
 Transform& CounterSpot() {
     return Find<HotelCounter>("HotelCounter")->GetWorkFoothold().GetTransform();
@@ -78,15 +82,27 @@ private:
     float _usualSpeed;
 };
 
-/// The furniture is reached only through the door, so a player outside the room is shown the door first.
-void PointAtDirt(TutorialTool& tool, const GuestRoom& room) {
-    if (!room.IsOnFloor(Find<PlayerUnit>("Player")->GetTransform().Position2D()))
-        return tool.PointAt({room.RoomServiceUnitHolder()});
+enum class Side { Inside, Outside };
 
+/// The walls and rails let the cat in and out of a room by its door alone, so a player on the other side of them from
+/// the targets is shown the door first: from outside the spot just within it, from inside the pad just before it.
+void PointThroughTheDoor(TutorialTool& tool, const GuestRoom& room, Side targetsSide,
+                         const std::vector<Ref<Transform>>& targets, Vec2 startOffset = Vec2(0)) {
+    const bool isInside = room.IsOnFloor(ThePlayer()->GetTransform().Position2D());
+    if (isInside == (targetsSide == Side::Inside)) return tool.PointAt(targets, startOffset);
+    tool.PointAt({isInside ? room.RoomServiceFoothold().GetTransform() : room.RoomServiceUnitHolder()});
+}
+
+void PointAtDirt(TutorialTool& tool, const GuestRoom& room) {
     std::vector<Ref<Transform>> anchors;
     for (const auto& furniture : room.CleanableObjects())
         if (furniture->IsDirty()) anchors.emplace_back(furniture->HudPlaceHolder());
-    tool.PointAt(anchors, FurnitureArrowStart);
+    PointThroughTheDoor(tool, room, Side::Inside, anchors, FurnitureArrowStart);
+}
+
+/// Points at something outside the room.
+void PointOutOf(TutorialTool& tool, const GuestRoom& room, Transform& target) {
+    PointThroughTheDoor(tool, room, Side::Outside, {target});
 }
 
 Routine FirstRoomReception(TutorialTool& tool) {
@@ -123,12 +139,6 @@ Routine UnlockSecondRoom(TutorialTool& tool) {
     }
     co_await NextFrame();
     GlobalEventSystem::SendMessage(EventTutoSecondRoomFootholdChecked{});
-}
-
-/// Points at something outside the room; a player still in it is shown the way out first, by the door.
-void PointOutOf(TutorialTool& tool, const GuestRoom& room, Transform& target) {
-    const bool isInside = room.IsOnFloor(Find<PlayerUnit>("Player")->GetTransform().Position2D());
-    tool.PointAt({isInside ? room.RoomServiceFoothold().GetTransform() : target});
 }
 
 /// Points at the next step towards a guest in the room, or at nothing while there is one.
@@ -179,7 +189,7 @@ Routine FirstArea(TutorialTool& tool) {
 Routine FirstToilet(TutorialTool& tool) {
     const auto room = Find<StockFacilityRoom>("FirstToiletRoom");
     const auto rack = Find<StockItemRack>("ToiletPaperRack");
-    const auto hands = Find<CarrySlot>("Player");
+    const Ref<CarrySlot> hands = ThePlayer()->GetCarrySlot();
     const auto areAllEmpty = [&] {
         return std::ranges::all_of(room->Facilities(), [](const auto& toilet) { return toilet->IsOutOfStock(); });
     };

@@ -23,7 +23,7 @@ constexpr float ClosedScale = 0.9F;
 VELMORA_COMPONENT(PopupBase);
 
 void PopupBase::OnEnable() {
-    _isHeld = _isLeaving = false;
+    _isHeld = _isLeaving = _isClosing = false;
     // A popup that left from under another comes out of the pool whole.
     SetCovered(false);
     const PopupFrame& frame = Frame();
@@ -38,7 +38,11 @@ void PopupBase::OnDisable() {
     BackKeyManager::Pop(*this);
 }
 
+// Its whole panel goes, and not only what looks like the top popup's own: round a smaller popup over it, its ribbon,
+// its buttons or a line of its text would read as part of that one.
 void PopupBase::SetCovered(bool isCovered) {
+    SceneObject& body = Frame().body->Object();
+    if (!body.GetComponent<PopupTopPart>()) body.AddComponent<PopupTopPart>();
     for (const Ref<PopupTopPart>& part : GetComponentsInChildren<PopupTopPart>(Inactive::Include))
         part->SetCovered(isCovered);
 }
@@ -71,6 +75,9 @@ Routine PopupBase::PlayCloseProcess() {
     // A second tap on a fading popup must not claim or buy twice.
     SetBodyTakesPointer(false);
     _isAnimating = true;
+    // The popup under it shows as it fades.
+    _isClosing = true;
+    PopupManager::ShowTheTopPopupAlone();
     co_await CloseAnimation();
 
     // A listener may fail or load another scene. Neither may leave an unseen popup over the game.

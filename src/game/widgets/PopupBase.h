@@ -25,9 +25,12 @@ public:
     bool IsBusy() const { return _isHeld || _isLeaving; }
 
     bool IsAnimating() const { return _isAnimating; }
+    /// From the start of its close animation on, it no longer covers the popups under it.
+    bool IsClosing() const { return _isClosing; }
     const PopupFrame& Frame() const { return *GetComponent<PopupFrame>(); }
 
-    /// A popup that another lies over hides its `PopupTopPart`s, such as its close button, until it is on top again.
+    /// A popup that something lies over shows nothing but its dimmer until it is on top again: its body, and any other
+    /// part marked `PopupTopPart`, are neither drawn nor take the pointer.
     void SetCovered(bool isCovered);
 
     /// Whether it must be seen even while the loading panel covers the screen.
@@ -55,6 +58,7 @@ private:
     bool _isAnimating = false;
     bool _isHeld = false;
     bool _isLeaving = false;
+    bool _isClosing = false;
 
     BOOST_DESCRIBE_CLASS(PopupBase, (Component), (), (closeOnClickOutside), ())
 };

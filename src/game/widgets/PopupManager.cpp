@@ -2,10 +2,18 @@
 
 #include "engine/canvas/Canvas.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/World.h"
+
+#include <ranges>
 
 namespace velmora {
 
 VELMORA_COMPONENT(PopupManager);
+
+void PopupManager::OnWake() {
+    SingletonComponent::OnWake();
+    World::Current().OnPause.Connect(*this, &PopupManager::OnPause);
+}
 
 PopupBase& PopupManager::Open(std::string_view address) {
     PopupManager& manager = *Instance();
@@ -14,7 +22,7 @@ PopupBase& PopupManager::Open(std::string_view address) {
     manager.UpdateSortingOrder();
     popup.Open();
     popup.Object().SetAsLastSibling();
-    manager.ShowTopPartsOnTheTopOnly();
+    ShowTheTopPopupAlone();
     return popup;
 }
 
@@ -33,7 +41,7 @@ void PopupManager::Release(PopupBase& popup) {
     if (const Ref<PopupManager> manager = Instance()) {
         std::erase(manager->_popups, &popup);
         manager->UpdateSortingOrder();
-        manager->ShowTopPartsOnTheTopOnly();
+        ShowTheTopPopupAlone();
     }
     ResourceService::Destroy(popup);
 }
@@ -43,9 +51,20 @@ void PopupManager::UpdateSortingOrder() const {
     root->GetCanvas()->SetSortingOrder(isUrgent ? orderOverLoading : order);
 }
 
-void PopupManager::ShowTopPartsOnTheTopOnly() const {
-    for (std::size_t i = 0; i < _popups.size(); ++i)
-        if (_popups[i]) _popups[i]->SetCovered(i + 1 < _popups.size());
+void PopupManager::ShowTheTopPopupAlone() {
+    const Ref<PopupManager> manager = Instance();
+    if (!manager) return;
+    bool isCovered = manager->_isPaused;
+    for (const Ref<PopupBase>& popup : manager->_popups | std::views::reverse) {
+        if (!popup) continue;
+        popup->SetCovered(isCovered);
+        isCovered = isCovered || !popup->IsClosing();
+    }
+}
+
+void PopupManager::OnPause(bool isPaused) {
+    _isPaused = isPaused;
+    ShowTheTopPopupAlone();
 }
 
 } // namespace velmora

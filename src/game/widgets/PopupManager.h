@@ -36,11 +36,16 @@ public:
 
     RectTransform& Root() const { return *root; }
 
+    /// Of a stack of popups only the top one that is not closing shows, and none while a screen of the system lies over
+    /// the game (`PopupBase::SetCovered`).
+    static void ShowTheTopPopupAlone();
+
 private:
+    void OnWake() override;
+
     static Ref<PopupBase> GetOpenPopup(const std::type_info& type);
     void UpdateSortingOrder() const;
-    /// In a stack of popups, only the top one shows its close button and the like (`PopupBase::SetCovered`).
-    void ShowTopPartsOnTheTopOnly() const;
+    void OnPause(bool isPaused);
 
     Ref<RectTransform> root;
     /// The order of the layer's canvas: as a rule, and while a popup must show over the loading panel.
@@ -48,6 +53,8 @@ private:
     int orderOverLoading = 0;
 
     std::vector<Ref<PopupBase>> _popups;
+    /// The game is paused beneath a screen of the system, such as a form of the platform's.
+    bool _isPaused = false;
 
     BOOST_DESCRIBE_CLASS(PopupManager, (SingletonComponent<PopupManager>), (), (), (root, order, orderOverLoading))
 };

@@ -2,6 +2,7 @@
 
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/RectTransform.h"
+#include "engine/core/PerRun.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/ComponentRegistry.h"
 
@@ -11,9 +12,12 @@ namespace {
 /// A cover whose middle lies above this part of the screen runs along its top edge.
 constexpr float TopShare = 0.5F;
 
+struct ShownCovers {
+    std::vector<Ref<ScreenCover>> covers;
+};
+
 std::vector<Ref<ScreenCover>>& Shown() {
-    static std::vector<Ref<ScreenCover>> covers;
-    return covers;
+    return PerRun<ShownCovers>().covers;
 }
 
 Rect ToViewport(const Rect& area, const Camera& camera) {

@@ -13,6 +13,7 @@
 #include "platform/desktop/services/HouseAds.h"
 #include "platform/desktop/services/InGameWebView.h"
 #include "platform/desktop/services/LocalBackEnd.h"
+#include "platform/desktop/services/LocalFiles.h"
 #include "platform/desktop/services/NoUpdates.h"
 #include "platform/desktop/services/RatingCard.h"
 #include "platform/desktop/services/SandboxStore.h"
@@ -48,6 +49,7 @@ void UseDesktopServices(const DesktopServiceOptions& options) {
     const fs::path data = platform.device->DataDirectory();
     platform.settings = ReadSettings(data);
     PerRun<AnswerSystem>();
+    for (const fs::path& folder : {data, data / platform.settings.cloudFolder}) LocalFiles::RemoveLeftovers(folder);
 
     platform.http =
         make_unique<LocalBackEnd>(data, Assets().PathOf("services/first-mails.json"), make_unique<WebClient>());

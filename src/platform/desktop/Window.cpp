@@ -6,7 +6,11 @@
 
 #include <SDL.h>
 #include <malloc.h>
+#include <pthread.h>
+#include <sys/prctl.h>
+#include <unistd.h>
 
+#include <csignal>
 #include <thread>
 
 namespace velmora {
@@ -61,6 +65,19 @@ std::string BrokenIntoLines(std::string text) {
         }
     }
     return text;
+}
+
+/// The game that shows a box. The library draws the box in a child process, which would outlive a game that is told
+/// to end.
+pid_t& BoxOwner() {
+    static pid_t owner = 0;
+    return owner;
+}
+
+/// In the child, which goes with the game however the game ends.
+void EndWithBoxOwner() {
+    prctl(PR_SET_PDEATHSIG, SIGKILL);
+    if (getppid() != BoxOwner()) _exit(1);
 }
 
 } // namespace
@@ -123,6 +140,11 @@ void Window::Close() {
 void Window::ShowFatalError(const std::string& reason) {
     const char* driver = SDL_getenv("SDL_VIDEODRIVER");
     if (driver && std::string_view(driver) == "offscreen") return;
+    // The library's handlers would turn a request to end into an event that no loop reads any more. Nothing is left
+    // to save by now.
+    for (const int request : {SIGTERM, SIGINT}) std::signal(request, SIG_DFL);
+    BoxOwner() = getpid();
+    pthread_atfork(nullptr, nullptr, EndWithBoxOwner);
     SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Velmora", BrokenIntoLines(reason).c_str(), nullptr);
 }
 

@@ -34,6 +34,33 @@ children:
     for (const auto& [x, y, isRed] : points) EXPECT_EQ(IsRed(picture, x, y), isRed) << x << ", " << y;
 }
 
+TEST_F(CanvasPicture, ACanvasInsideAnotherIsClippedFadedAndHiddenAsTheRestOfIt) {
+    // One world unit is 128 pixels of the window, so a unit of this canvas is one pixel and its middle is the window's.
+    Place(R"(Camera: {background: "#203040"})");
+    Place(R"(
+scale: 0.0078125
+Canvas: {space: World}
+Rect: {anchor: Center, size: [720, 1280]}
+children:
+  - Rect: {size: 200, at: [-200, 0]}
+    ClipMask:
+    children: [{Canvas: {space: World, order: 1}, Rect: {size: 400}, Image: {color: "#FF0000"}}]
+  - Rect: {size: 200, at: [0, 300]}
+    CanvasGroup: {alpha: 0.5}
+    children: [{Canvas: {space: World, order: 1}, Rect: {size: 200}, Image: {color: "#FF0000"}}]
+  - Rect: {size: 200, at: [200, 0]}
+    CanvasGroup: {alpha: 0}
+    children: [{Canvas: {space: World, order: 1}, Rect: {size: 200}, Image: {color: "#FF0000"}}])");
+    Step();
+    const Bitmap picture = Screenshot("NestedCanvases");
+    const auto red = [&](int x, int y) { return int{picture.At(x, picture.size.y - 1 - y)[0]}; };
+    EXPECT_GT(red(160, 640), 200) << "inside the mask";
+    EXPECT_LT(red(40, 640), 50) << "outside the mask, inside the canvas under it";
+    EXPECT_LT(red(160, 780), 50) << "above the mask";
+    EXPECT_THAT(red(360, 940), testing::AllOf(testing::Gt(110), testing::Lt(180))) << "half faded";
+    EXPECT_LT(red(560, 640), 50) << "faded out";
+}
+
 TEST_F(CanvasPicture, APanelWithAScrollingGrid) {
     SceneObject& canvas = Place(R"(
 Canvas:

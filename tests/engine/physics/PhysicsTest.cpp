@@ -76,6 +76,14 @@ TEST_F(PhysicsTest, AZoneHearsEnterStayAndExitOfTheLayersItMeets) {
     cat.GetComponent<BoxCollider>()->SetSize({0.8F, 0.4F});
     RunFor(0.1);
     EXPECT_EQ(zone.heard.back(), "enter Cat");
+
+    // A trigger switched on under a collider that stands there hears it enter, as a bill that lands under the player.
+    Collider& trigger = *zone.GetComponent<Collider>();
+    trigger.SetEnabled(false);
+    RunFor(0.1);
+    trigger.SetEnabled(true);
+    RunFor(0.1);
+    EXPECT_THAT(std::vector(zone.heard.end() - 2, zone.heard.end()), ElementsAre("exit Cat", "enter Cat"));
 }
 
 TEST_F(PhysicsTest, AColliderThatGoesLeavesItsTriggersExactlyOnce) {

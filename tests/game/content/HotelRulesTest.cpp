@@ -152,19 +152,34 @@ float Gap(const Shape& one, const Shape& other) {
     return gap;
 }
 
+/// The solid scenery of the lobby, and the furniture of every guest room, with every pad paid.
+std::vector<Ref<FootprintCollider>> SolidsOfTheLobbyAndTheGuestRooms() {
+    std::vector<Ref<FootprintCollider>> solids;
+    for (const Ref<FootprintCollider>& solid : Stage::Instance()->GetComponentsInChildren<FootprintCollider>()) {
+        const SceneObject& object = solid->Object();
+        const bool isLobbyScenery =
+            object.Parent() == &Stage::Instance()->Object() && object.GetComponent<IsometricObject>();
+        const bool isFurniture = object.GetComponentInParent<GuestRoom>() && object.Name() == "Solid";
+        if (solid->IsObstacle() && (isLobbyScenery || isFurniture)) solids.push_back(solid);
+    }
+    return solids;
+}
+
 // A narrower gap looks like a way through, and the cat sticks in it. A wall that the scenery stands against may go on
 // in a piece of its own, which is no gap.
-TEST_P(HotelRulesTest, TheLobbysSceneryStandsAgainstTheWallsOrLeavesThePlayerRoomToPass) {
+TEST_P(HotelRulesTest, SolidsStandAgainstTheWallsOrLeaveThePlayerRoomToPass) {
     Enter();
+    while (!Stage::Instance()->GetUnlockableFootholds().empty())
+        Pay(*Stage::Instance()->GetUnlockableFootholds().front());
     constexpr float Touching = 0.02F;
     const Rect body = Stage::Instance()->TryGetStageDriven<PlayerUnit>()->GetComponent<CapsuleCollider>()->Bounds();
     const float bodyWidth = std::max(body.Width(), body.Height());
-    for (const SceneObject& scenery : Stage::Instance()->Object().Children()) {
-        const Ref<FootprintCollider> solid = scenery.GetComponent<FootprintCollider>();
-        if (!solid || !scenery.GetComponent<IsometricObject>()) continue;
+    // A gap just wider than the cat lets it through only slowly, rubbing both sides.
+    const float roomToPass = bodyWidth * 1.5F;
+    for (const Ref<FootprintCollider>& solid : SolidsOfTheLobbyAndTheGuestRooms()) {
         const Shape own = solid->Shapes().front();
         std::vector<Shape> around =
-            Physics::Current().ObstaclesIn({own.Bounds().min - bodyWidth, own.Bounds().max + bodyWidth});
+            Physics::Current().ObstaclesIn({own.Bounds().min - roomToPass, own.Bounds().max + roomToPass});
         std::erase_if(around, [&](const Shape& other) { return other.points == own.points; });
         std::vector<Shape> touched;
         for (const Shape& other : around)
@@ -172,8 +187,8 @@ TEST_P(HotelRulesTest, TheLobbysSceneryStandsAgainstTheWallsOrLeavesThePlayerRoo
         for (const Shape& other : around) {
             const auto isJoined = [&](const Shape& wall) { return Gap(wall, other) < Touching; };
             const float gap = Gap(own, other);
-            EXPECT_TRUE(gap < Touching || gap > bodyWidth || std::ranges::any_of(touched, isJoined))
-                << scenery.Path() << " leaves a gap of " << gap;
+            EXPECT_TRUE(gap < Touching || gap > roomToPass || std::ranges::any_of(touched, isJoined))
+                << solid->Object().Path() << " leaves a gap of " << gap;
         }
     }
 }

@@ -11,7 +11,11 @@
 #include "platform/desktop/services/ConsentForm.h"
 #include "platform/desktop/services/FileCrashReporter.h"
 #include "platform/desktop/services/SandboxStore.h"
+#include "support/ReadOnlyFolder.h"
 #include "support/game/GameTest.h"
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace velmora {
 namespace {
@@ -187,6 +191,46 @@ TEST_F(Boot, WithoutAGoodBackupThePlayerChoosesAndTheFilesAreKept) {
     EXPECT_NE(Gems(), 77);
     EXPECT_EQ(Files::Read(options.dataDirectory / "UserData.json.unreadable-1"), "damaged");
     TakeErrors();
+}
+
+TEST_F(Boot, PlaysOnBehindTheSaveNoticeOnAReadOnlyDataFolder) {
+    for (const bool hasSave : {true, false}) {
+        SCOPED_TRACE(hasSave ? "a save" : "a new player");
+        if (hasSave) PlayAndQuitWithGems(77);
+        if (!hasSave) fs::remove_all(options.dataDirectory);
+        fs::create_directories(options.dataDirectory);
+        const std::string save = hasSave ? Files::Read(options.dataDirectory / "UserData.json") : "";
+        {
+            const ReadOnlyFolder readOnly(options.dataDirectory);
+            if (!readOnly.IsReadOnly()) GTEST_SKIP() << "This system cannot make a folder read-only";
+            StartGame();
+            BootGame();
+            RunFor(2);
+            EXPECT_TRUE(IsInStage());
+            EXPECT_TRUE(IsTextShown("SaveFailed"));
+            EXPECT_EQ(Gems(), hasSave ? 77 : 0);
+            RestartWorld();
+        }
+        if (hasSave) EXPECT_EQ(Files::Read(options.dataDirectory / "UserData.json"), save);
+    }
+}
+
+TEST_F(Boot, AStartRemovesWhatAGameKilledWhileItWroteLeft) {
+    const pid_t gone = fork();
+    if (gone == 0) _exit(0);
+    waitpid(gone, nullptr, 0);
+    // The store's, the mailbox's and the cloud's files, as a kill in the middle of their writes leaves them.
+    const std::vector<fs::path> leftovers{options.dataDirectory / fmt::format("pending-purchases.json.{}.tmp", gone),
+                                          options.dataDirectory / fmt::format("mail/A1B2C3.json.{}.tmp", gone),
+                                          options.dataDirectory / fmt::format("cloud/main.json.{}.tmp", gone)};
+    // Another game that shares the cloud may be writing this one.
+    const fs::path written = options.dataDirectory / fmt::format("cloud/main.json.{}.tmp", getppid());
+    for (const fs::path& file : leftovers) Files::Write(file, "{");
+    Files::Write(written, "{");
+
+    BootGame();
+    for (const fs::path& file : leftovers) EXPECT_FALSE(fs::exists(file)) << file;
+    EXPECT_TRUE(fs::exists(written));
 }
 
 TEST_F(Boot, TheDayChangesOnceAtMidnightAndOnAStartOnALaterDay) {

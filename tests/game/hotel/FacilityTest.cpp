@@ -9,6 +9,7 @@
 #include "game/hotel/facilities/SelfServingFacilityRoom.h"
 #include "game/hotel/facilities/StockFacility.h"
 #include "game/hotel/facilities/StockItemTrashBin.h"
+#include "game/hotel/facilities/VipFoothold.h"
 #include "game/hotel/rooms/CleanableObject.h"
 #include "game/hotel/staff/PorterUnit.h"
 #include "game/hotel/staff/WaiterUnit.h"
@@ -348,6 +349,31 @@ TEST_F(FacilityTest, RoomServiceGoesFromTheBellToTheTip) {
     room.CancelUsingFacility();
     EXPECT_FALSE(TheStage().IsWaitingRoomService());
     EXPECT_FALSE(nextRack->GetInteractableZone().IsActiveAndEnabled());
+}
+
+TEST_F(FacilityTest, ACatDrawnOnAPadOrAWorkSpotWorksThere) {
+    for (const Kind& kind : AllKinds()) {
+        Open(kind);
+        // It is only shown while a VIP waits.
+        for (const Ref<VipFoothold>& pad : TheStage().GetComponentsInChildren<VipFoothold>()) pad->SetActive(true);
+        Step(2);
+        for (const Ref<Foothold>& pad : TheStage().GetComponentsInChildren<Foothold>()) {
+            if (!pad->CanInteraction() || !pad->GetInteractableZone().Object().IsActive()) continue;
+            for (const Vec2 feet : PointsWhereACatIsDrawnOn(DrawnFloorOf(*pad))) {
+                // Empty-handed, so that no rack's pad fills up and goes.
+                PlayerStack().RemoveAll();
+                The<PlayerUnit>().GetTransform().SetPosition(feet);
+                RunFor(0.4);
+                // Where furniture pushes it away, the cat is not drawn.
+                const Vec2 at = feet - pad->GetTransform().Position2D();
+                if (glm::distance(The<PlayerUnit>().GetTransform().Position2D(), feet) < 0.01F)
+                    EXPECT_GT(pad->GetCanvas().LocalScale().x, 1.05F)
+                        << kind.name << ": " << pad->Object().Path() << " at " << at.x << ", " << at.y;
+                PutPlayerAside();
+                RunFor(0.3);
+            }
+        }
+    }
 }
 
 } // namespace

@@ -200,6 +200,25 @@ TEST_F(GuestTest, GuestsStopComingWhenTheLinesAreFullAndSpreadOverANewCashier) {
     EXPECT_FALSE(The<HotelCounter>().GetWorkFoothold().CanInteraction());
 }
 
+TEST_F(GuestTest, TheCounterCountsAndFillsOnlyTheOpenGuestRooms) {
+    OpenHotel();
+    // One open room of three: guests come 2 s after the start and then every 11 s, as for one room.
+    std::vector<double> arrivals;
+    for (std::size_t seen = 0; arrivals.size() < 2; Step())
+        if (Guests().size() > std::exchange(seen, Guests().size())) arrivals.push_back(Time::Now());
+    EXPECT_NEAR(arrivals[1] - arrivals[0], HotelCounter::GetSpawnInterval(1), 0.1);
+
+    // With the open room dirty, a guest waits rather than take a locked one, and takes a room as soon as it opens.
+    RoomNo(0).SetAllFurnitureDirty();
+    PutPlayerAt(The<HotelCounter>().GetWorkFoothold().GetTransform());
+    RunFor(8);
+    EXPECT_FALSE(RoomNo(1).OwnerUnit());
+    EXPECT_FALSE(RoomNo(2).OwnerUnit());
+    Buy(SecondRoomPad);
+    EXPECT_TRUE(RunUntil([] { return RoomNo(1).OwnerUnit() && RoomNo(1).OwnerUnit()->IsAssigned(); }, 10));
+    EXPECT_FALSE(RoomNo(2).OwnerUnit());
+}
+
 TEST_F(GuestTest, AnUpgradeEvictsAGuestAtAnyMomentOfItsStay) {
     for (const double seconds : {1.0, 6.5, 7.0, 7.5, 8.0, 10.0, 13.0, 13.5, 14.0}) {
         SCOPED_TRACE(seconds);

@@ -1,4 +1,5 @@
 #include "SmallHotel.h"
+#include "engine/render/SpriteRenderer.h"
 #include "game/foundation/GlobalEvents.h"
 #include "game/hotel/facilities/InteractableZone.h"
 #include "game/hotel/money/Bill.h"
@@ -133,17 +134,47 @@ TEST_F(MoneyTest, BillsCollectedWhileOthersDropOntoThemAreAllCredited) {
     EXPECT_THAT(Amounts(), ElementsAre());
 }
 
-TEST_F(MoneyTest, APlayerAnywhereOnAStacksMatOrTouchingItsBillsCollectsTheWholePileWithinASecond) {
+TEST_F(MoneyTest, APlayerDrawnAnywhereOnAStacksMatCollectsEveryColumnAlsoOfBillsThatLandThere) {
     OpenHotel();
-    // Three bills lie in the back half of the pile, and the player stands at each tip of the mat in turn, and then just
-    // beyond its left tip, off the mat but within the reach of the nearest bill.
-    for (const Vec2 offset : {Vec2(0.6F, 0), Vec2(-0.6F, 0), Vec2(0, 0.33F), Vec2(0, -0.33F), Vec2(-0.8F, 0)}) {
-        The<PlayerUnit>().GetTransform().SetPosition(Stack().GetTransform().Position2D() + offset);
-        Stack().CreateBillAndPush(Stack().GetTransform().Position(), 30);
-        EXPECT_TRUE(RunUntil([] { return Stack().TotalAmount() == 0; }, 1)) << "at " << offset.x << ", " << offset.y;
+    const Rect mat = *Stack().Object().Find("Mat")->GetComponent<SpriteRenderer>()->Bounds();
+    for (const Vec2 feet : PointsOnTheDrawnFloor(mat)) {
+        The<PlayerUnit>().GetTransform().SetPosition(feet);
+        Step(2);
+        // One bill in each column of the bottom layer, landing under the standing player.
+        Stack().CreateBillAndPush(Stack().GetTransform().Position(), 60, 6);
+        EXPECT_TRUE(RunUntil([] { return Stack().TotalAmount() == 0; }, 1)) << "at " << feet.x << ", " << feet.y;
+        PutPlayerAside();
         RunFor(2);
     }
-    EXPECT_EQ(Cash().GetAmount(), 150);
+    EXPECT_EQ(Cash().GetAmount(), 60 * 9);
+}
+
+TEST_F(MoneyTest, TouchingABottomBillCollectsOnlyItsColumn) {
+    // Three layers of eight, the slots of a layer far enough apart for a touch on one alone.
+    Place(std::string(Lobby) + R"(
+  - name: Wide
+    cell: [30, -10]
+    BillStack: { idTag: BillStack_Wide, layers: Layers/* }
+    children:
+      - name: Layers
+        children:
+          - each: 3
+            name: Layer$index
+            children:
+              - { each: 8, name: Slot$index, cell: [$(index * 4), 0], SpriteRenderer: { sprite: "IngameAtlas[bill_flat_Stage_001]" } }
+)");
+    Step(5);
+    BillStack& stack = The<BillStack>("BillStack_Wide");
+    // Slot k holds k + 1.
+    for (int amount = 1; amount <= 24; ++amount)
+        stack.Push(Bill::CreateForStack(stack.GetTransform().Position(), amount));
+    RunFor(1);
+
+    const Transform& slot2 = stack.Object().Find("Layers/Layer0/Slot2")->GetTransform();
+    PutPlayerAt(slot2);
+    RunFor(3);
+    EXPECT_EQ(Cash().GetAmount(), 3 + 11 + 19);
+    EXPECT_EQ(stack.TotalAmount(), 24 * 25 / 2 - Cash().GetAmount());
 }
 
 TEST_F(MoneyTest, APadTakesWhatThePlayerHasAndOpensItsRoomWhenAllHasLanded) {
@@ -169,18 +200,23 @@ TEST_F(MoneyTest, APadTakesWhatThePlayerHasAndOpensItsRoomWhenAllHasLanded) {
     EXPECT_EQ(announcements, 1);
     EXPECT_GT(Levels().Exp(), 0);
 
-    // The next pad has appeared under the player, who pays into it only after a step on it.
+    // The next pad has appeared under the player, who pays into it only after stepping off it and on again: a step on
+    // the pad is not enough.
     EXPECT_TRUE(IsShown(SecondRoomUpgradePad));
     RunFor(1);
-    EXPECT_EQ(Cash().GetAmount(), 960);
     The<PlayerUnit>().SetIsRunning(true);
     Step(2);
     The<PlayerUnit>().SetIsRunning(false);
     RunFor(1);
+    EXPECT_EQ(Cash().GetAmount(), 960);
+    PutPlayerAside();
+    Step(2);
+    PutPlayerAt(Pad(SecondRoomUpgradePad).GetTransform());
+    RunFor(1);
     EXPECT_LT(Cash().GetAmount(), 960);
 }
 
-TEST_F(MoneyTest, APadThatWaitsForALevelTakesNothingUntilThen) {
+TEST_F(MoneyTest, APadThatWaitsForALevelTakesNothingUntilThenAndAPlayerOnItStepsOnAnew) {
     OpenHotel();
     Cash().Earn(PadPrice);
     PutPlayerAt(Pad(VipRoomPad).GetTransform());
@@ -188,11 +224,42 @@ TEST_F(MoneyTest, APadThatWaitsForALevelTakesNothingUntilThen) {
     EXPECT_TRUE(IsShown(VipRoomPad));
     EXPECT_EQ(Cash().GetAmount(), PadPrice);
 
-    PutPlayerAside();
+    // The level comes while the player stands on the pad, which takes nothing then, nor after a step on it.
     Levels().AddExp(Levels().MaxExp());
+    RunFor(1);
+    The<PlayerUnit>().SetIsRunning(true);
+    Step(2);
+    The<PlayerUnit>().SetIsRunning(false);
+    RunFor(1);
+    EXPECT_EQ(Cash().GetAmount(), PadPrice);
+
+    PutPlayerAside();
     Step(5);
     PutPlayerAt(Pad(VipRoomPad).GetTransform());
     EXPECT_TRUE(RunUntil([] { return RoomNo(2).IsUnlocked(); }));
+}
+
+TEST_F(MoneyTest, ACatDrawnOnAPadPaysIntoIt) {
+    std::vector<FootholdRow> pads = FootholdTable::Instance().GetDatas();
+    for (FootholdRow& pad : pads) pad.Price = 1'000'000;
+    FootholdTable::Install(pads);
+    OpenHotel();
+    Cash().Earn(1'000'000'000);
+    for (const Ref<UnlockFoothold>& pad : TheStage().GetComponentsInChildren<UnlockFoothold>()) {
+        if (!pad->IsUnlockable()) continue;
+        for (const Vec2 feet : PointsWhereACatIsDrawnOn(DrawnFloorOf(*pad))) {
+            const std::int64_t remaining = pad->RemainingPrice();
+            The<PlayerUnit>().GetTransform().SetPosition(feet);
+            // Long enough for the first instalment, short enough that the price lasts for every place.
+            RunFor(0.15);
+            const Vec2 at = feet - pad->GetTransform().Position2D();
+            // Where a wall pushes it away, the cat is not drawn.
+            if (glm::distance(The<PlayerUnit>().GetTransform().Position2D(), feet) < 0.01F)
+                EXPECT_LT(pad->RemainingPrice(), remaining) << pad->Object().Name() << " at " << at.x << ", " << at.y;
+            PutPlayerAside();
+            Step(2);
+        }
+    }
 }
 
 TEST_F(MoneyTest, APadsInstalmentsGrowEachStillFrameUntilAPricePastAnIntIsMet) {

@@ -1,5 +1,8 @@
 #include "SmallHotel.h"
 
+#include "engine/canvas/Image.h"
+#include "engine/canvas/RectTransform.h"
+#include "engine/render/SpriteRenderer.h"
 #include "game/foundation/Translation.h"
 #include "game/hotel/money/Bill.h"
 #include "game/hotel/units/GuestUnit.h"
@@ -120,6 +123,39 @@ Ref<GuestUnit> SmallHotel::ReceiveGuestInto(GuestRoom& room) {
     EXPECT_TRUE(RunUntil([&] { return room.OwnerUnit() && room.OwnerUnit()->IsAssigned(); }, 30));
     PutPlayerAside();
     return room.OwnerUnit();
+}
+
+namespace {
+
+/// The front corner and the middles of the front sides, then the rest, of a diamond whose corners are at its half
+/// sizes.
+constexpr std::array DiamondPoints{Vec2(0, -1), Vec2(-0.5F, -0.5F), Vec2(0.5F, -0.5F), Vec2(-1, 0), Vec2(1, 0),
+                                   Vec2(0, 1),  Vec2(-0.5F, 0.5F),  Vec2(0.5F, 0.5F),  Vec2(0, 0)};
+constexpr std::size_t FrontPointCount = 3;
+
+} // namespace
+
+std::vector<Vec2> SmallHotel::PointsOnTheDrawnFloor(const Rect& drawn) {
+    // The drawn corners are rounded.
+    constexpr float Inside = 0.9F;
+    std::vector<Vec2> points;
+    for (const Vec2 point : DiamondPoints) points.push_back(drawn.Center() + point * drawn.Size() / 2.0F * Inside);
+    return points;
+}
+
+Rect SmallHotel::DrawnFloorOf(const Foothold& pad) {
+    // An unlock pad draws its floor on its canvas, the others with a sprite.
+    if (const Ref<Image> ground = pad.GetCanvas().Object().GetComponentInChildren<Image>())
+        return ground->GetComponent<RectTransform>()->WorldRect();
+    return *pad.GetCanvas().Object().GetComponentInChildren<SpriteRenderer>()->Bounds();
+}
+
+std::vector<Vec2> SmallHotel::PointsWhereACatIsDrawnOn(const Rect& drawn) {
+    // The height of a cat's legs as drawn above the point where it stands.
+    constexpr Vec2 Legs{0, 0.15F};
+    std::vector<Vec2> points = PointsOnTheDrawnFloor(drawn);
+    for (std::size_t i = 0; i < FrontPointCount; ++i) points.push_back(points[i] - Legs);
+    return points;
 }
 
 std::int64_t SmallHotel::CashInBills() {

@@ -53,6 +53,14 @@ protected:
     /// Stands at the counter until a guest has been given the room, and steps aside.
     Ref<GuestUnit> ReceiveGuestInto(GuestRoom& room);
 
+    /// Where a cat's drawn feet may stand on a patch of floor drawn as the diamond that fills `drawn`: its middle, and
+    /// just inside each of its corners and the middle of each of its sides.
+    static std::vector<Vec2> PointsOnTheDrawnFloor(const Rect& drawn);
+    /// Where the pad's floor is drawn.
+    static Rect DrawnFloorOf(const Foothold& pad);
+    /// Those, and where a cat stands just in front of it with its legs drawn over its front corner and its front sides.
+    static std::vector<Vec2> PointsWhereACatIsDrawnOn(const Rect& drawn);
+
     /// What the bills that lie or fly about are worth.
     static std::int64_t CashInBills();
 

@@ -90,6 +90,16 @@ TEST_F(UserDataTest, APlayerIsKeptFromStartToStart) {
     EXPECT_FALSE(Stage().IsNew());
 }
 
+TEST_F(UserDataTest, TheRevisionStaysAtTheTopOfItsRange) {
+    constexpr std::int64_t top = std::numeric_limits<std::int64_t>::max();
+    Files::Write(save,
+                 Base64::Encode(AESUtils::Encrypt(fmt::format(R"({{"userProfileData":{{"Revision":{}}}}})", top))));
+    Load();
+    UserData::SaveData();
+    Load();
+    EXPECT_EQ(Profile().Revision(), top);
+}
+
 TEST_F(UserDataTest, AResetWritesANewPlayerOnlyOverASaveThatWasRead) {
     SaveGems(5);
     const std::string pid = Profile().Pid();
@@ -256,6 +266,32 @@ TEST_F(UserDataTest, AKilledWriterLeavesItsLastSaveOrTheNext) {
 TEST_F(UserDataTest, ASecondGameIsTurnedAwayBeforeItWrites) {
     const DataDirectoryDisk firstGame(TempFolder());
     EXPECT_THAT([&] { Open(); }, testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("already running")));
+    EXPECT_TRUE(fs::is_empty(TempFolder()));
+}
+
+TEST_F(UserDataTest, AFolderMadeAgainIsHeldAgainBeforeTheNextWrite) {
+    Load();
+    const auto makeAgain = [&] {
+        fs::remove_all(TempFolder());
+        fs::create_directory(TempFolder());
+    };
+    const auto write = [] {
+        Gems().Earn(1);
+        UserData::SaveData();
+        UserData::WaitForWrites();
+    };
+
+    makeAgain();
+    write();
+    EXPECT_EQ(GemsIn(save), 1);
+    EXPECT_THAT([&] { DataDirectoryDisk{TempFolder()}; },
+                testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("already running")));
+
+    // A game that took the folder first keeps it to itself.
+    makeAgain();
+    const DataDirectoryDisk otherGame(TempFolder());
+    write();
+    EXPECT_THAT(UserData::LastWriteError(), testing::HasSubstr("already running"));
     EXPECT_TRUE(fs::is_empty(TempFolder()));
 }
 

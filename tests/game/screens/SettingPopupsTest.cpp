@@ -110,23 +110,33 @@ TEST_F(SettingPopups, AGiftThatNoSaveHeldIsStillInTheMailboxAtTheNextStart) {
 }
 
 TEST_F(SettingPopups, AGiftThatTheSaveHoldsIsNotGivenAgainByAMailboxThatKeptItsMail) {
-    const std::int64_t gems = Owned(Gem);
-    // The mailbox never hears of the claim, as when the game ends right after the save.
-    ClaimFirstMail([] { FakeHttp::Install(HttpReply{HttpResult::ConnectionError}); });
-    Reboot();
-    EXPECT_EQ(Owned(Gem), gems + 20);
+    // How the mailbox may fail to drop the mail, as when the game ends right after the save: it is never reached, or
+    // it refuses without a list.
+    const std::vector<HttpReply> failedRemovals{{HttpResult::ConnectionError},
+                                                {HttpResult::Success, R"({"IsSuccess": false})"}};
+    for (const HttpReply& reply : failedRemovals) {
+        SCOPED_TRACE(reply.body);
+        const std::int64_t gems = Owned(Gem);
+        ClaimFirstMail([&] { FakeHttp::Install(reply); });
+        Reboot();
+        EXPECT_EQ(Owned(Gem), gems + 20);
 
-    OpenSettings();
-    TapOn("SettingPopup/Mail");
-    RunFor(1);
-    EXPECT_TRUE(FindShown("MailBoxPopup/Empty"));
-    // The mailbox has dropped the mail, so the save forgets the claim, and a later load finds no mail either.
-    EXPECT_FALSE(UserData::GetFromMain<UserProfileData>().IsMailClaimed("1"));
-    RunFor(MailManager::ReloadLimitIntervalSec);
-    MailManager::Instance().TryLoadMails();
-    RunFor(1);
-    EXPECT_TRUE(MailManager::Instance().Mails().empty());
-    EXPECT_EQ(Owned(Gem), gems + 20);
+        OpenSettings();
+        TapOn("SettingPopup/Mail");
+        RunFor(1);
+        EXPECT_TRUE(FindShown("MailBoxPopup/Empty"));
+        // The mailbox has dropped the mail, so the save forgets the claim, and a later load finds no mail either.
+        EXPECT_FALSE(UserData::GetFromMain<UserProfileData>().IsMailClaimed("1"));
+        RunFor(MailManager::ReloadLimitIntervalSec);
+        MailManager::Instance().TryLoadMails();
+        RunFor(1);
+        EXPECT_TRUE(MailManager::Instance().Mails().empty());
+        EXPECT_EQ(Owned(Gem), gems + 20);
+
+        // The next round starts from a new player's mailbox.
+        std::filesystem::remove_all(options.dataDirectory / "mail");
+        Reboot();
+    }
 }
 
 TEST_F(SettingPopups, AMailWithBadAttachmentsShowsWithoutThemAndCanBeRemoved) {

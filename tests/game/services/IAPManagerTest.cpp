@@ -5,6 +5,8 @@
 #include "game/tables/ShopTable.h"
 #include "support/game/GameTest.h"
 
+#include <nlohmann/json.hpp>
+
 namespace velmora {
 namespace {
 
@@ -84,6 +86,24 @@ TEST_F(Purchases, APurchaseThatTheStoreReportsAgainAfterItsGrantWasSavedIsNotGra
     EXPECT_EQ(Owned(CurrencyType::FishToken), fish + 60);
     EXPECT_TRUE(Profile().Entity().DeliveredTransactionIds.empty());
     EXPECT_EQ(Files::Read(options.dataDirectory / "pending-purchases.json"), "{}");
+}
+
+TEST_F(Purchases, APendingPurchaseOfAProductThatTheShopLacksStaysPendingWithAWarning) {
+    // As a later version that sells one more product leaves it, should the game end before the store is told.
+    const std::string pending = R"({"sandbox-7": "Package_Later"})";
+    Files::Write(options.dataDirectory / "pending-purchases.json", pending);
+    std::vector<std::string> warnings;
+    const Log::Listener listener([&](Log::Level level, std::string_view message) {
+        if (level == Log::Level::Warning && message.find("Package_Later") != std::string_view::npos)
+            warnings.emplace_back(message);
+    });
+    for (int start = 1; start <= 2; ++start) {
+        RestartGame();
+        RunFor(1);
+        EXPECT_EQ(warnings.size(), start);
+    }
+    EXPECT_EQ(nlohmann::json::parse(Files::Read(options.dataDirectory / "pending-purchases.json")),
+              nlohmann::json::parse(pending));
 }
 
 } // namespace

@@ -13,8 +13,8 @@ namespace {
 
 /// In world units; more than the fastest cat covers in a frame.
 constexpr float ArrivalDistance = 0.07F;
-/// In cells; clear of the largest pad.
-constexpr float BesidePad = 1.1F;
+/// In cells; clear of the largest pad's zone and of the cat's feet, which reach up to its belly.
+constexpr float BesidePad = 1.5F;
 /// In world units from the spot: outside the largest pad and pile as drawn on every side, and, where that lies off
 /// the walkable floor, as in a corridor, just outside a pad's lower and upper corners.
 constexpr std::array ApproachDistances{1.1F, 0.7F};

@@ -60,10 +60,7 @@ void BillStack::Push(Bill& bill) {
     SaveTotal();
 
     if (!isMerged && index < _countOfOneLayer)
-        bill.OnCollisionEnterPlayer = [this, index](Bill&, PlayerUnit& player) {
-            CollectColumn(index, player);
-            CollectAll(player);
-        };
+        bill.OnCollisionEnterPlayer = [this, index](Bill&, PlayerUnit& player) { CollectColumn(index, player); };
     bill.Object().SetParent(slot.marker->Object().Parent(), false);
     bill.GetTransform().SetLocalScale(1);
     bill.GetTransform().SetLocalPosition(slot.marker->GetTransform().LocalPosition());
@@ -92,19 +89,6 @@ void BillStack::Drop(Bill& bill, bool isMerged) {
             else
                 bill.SetEnableCollider(static_cast<bool>(bill.OnCollisionEnterPlayer));
         });
-}
-
-void BillStack::CollectAll(const Collider& other) {
-    if (const Ref<PlayerUnit> player = other.Carried<PlayerUnit>()) CollectAll(*player);
-}
-
-void BillStack::CollectAll(PlayerUnit& player) {
-    for (std::size_t bottom = 0; bottom < _countOfOneLayer; ++bottom) {
-        const Ref<Bill> bill = _slots[bottom].bill;
-        if (!bill || !bill->IsCollectable()) continue;
-        bill->OnCollisionEnterPlayer = nullptr;
-        CollectColumn(bottom, player);
-    }
 }
 
 void BillStack::CollectColumn(std::size_t bottom, PlayerUnit& player) {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/physics/Collider.h"
 #include "game/stage/StageDrivenBehavior.h"
 
 namespace velmora {
@@ -9,11 +8,9 @@ class Bill;
 class PlayerUnit;
 class SpriteRenderer;
 
-/// The pile of bills beside something that earns. Its total is saved. A player whose reach is anywhere on the stack's
-/// own trigger, which covers the mat that the pile lies on, collects every bill that has landed, and so does one who
-/// touches a bottom bill: the bills reach past the mat's corners, and a pile taken a column at a time there looks
-/// stuck.
-class BillStack final : public StageDrivenBehavior, public TriggerListener {
+/// The pile of bills beside something that earns. Its total is saved. A player who touches a bottom bill that has
+/// landed collects its column, the upper layers first.
+class BillStack final : public StageDrivenBehavior {
 public:
     /// A charge arrives as this many bills.
     static constexpr int BillsPerCharge = 3;
@@ -36,14 +33,9 @@ private:
     };
 
     void OnWake() override;
-    void OnTriggerEnter(Collider& other) override { CollectAll(other); }
-    /// Bills that land under a player who stands at the mat's edge, out of their own reach, are taken too.
-    void OnTriggerStay(Collider& other) override { CollectAll(other); }
 
     Slot& ChooseSlot();
     static void Drop(Bill& bill, bool isMerged);
-    void CollectAll(const Collider& other);
-    void CollectAll(PlayerUnit& player);
     void CollectColumn(std::size_t bottom, PlayerUnit& player);
     void Pop(Slot& slot, PlayerUnit& player);
     void SaveTotal() const;

@@ -72,17 +72,13 @@ std::int64_t UnlockFoothold::RemainingPrice() const {
     return _record->RemainingPrice();
 }
 
-// Paying starts on any step that finds the player on the pad, so that an entry that came while paying was not yet
-// possible (the pad still appearing, its condition not yet met) is not lost while the player stands there.
 void UnlockFoothold::OnEnable() {
-    interactableZone->OnEnterZone.Connect(*this, &UnlockFoothold::OnStandOnPad);
-    interactableZone->OnStayZone.Connect(*this, &UnlockFoothold::OnStandOnPad);
+    interactableZone->OnEnterZone.Connect(*this, &UnlockFoothold::OnEnterInteractableZone);
     interactableZone->OnExitZone.Connect(*this, &UnlockFoothold::OnExitInteractableZone);
 }
 
 void UnlockFoothold::OnDisable() {
     interactableZone->OnEnterZone.Disconnect(*this);
-    interactableZone->OnStayZone.Disconnect(*this);
     interactableZone->OnExitZone.Disconnect(*this);
 }
 
@@ -143,23 +139,20 @@ Routine UnlockFoothold::AppearRoutine() {
     if (glm::distance(player, GetTransform().Position2D()) > Consts::FocusThresholdDistance)
         MainCamera::Instance()->FocusOnTarget(GetTransform(), true, FocusDuration);
 
-    // A player who already stands here is reported by the next whole physics step, and pays only after moving.
+    // A player who already stands here is reported by the next whole physics step, and pays only after stepping off
+    // and on again.
     co_await WaitForFixedUpdate();
     co_await NextFrame();
     _isOnInitTime = false;
 }
 
-void UnlockFoothold::OnStandOnPad(AnimalUnit& unit) {
-    if (!unit.IsPlayer() || !_isPayUnlock || _isUnlocking || _record->IsAlreadyFullPaid() || _payRoutine.IsRunning())
-        return;
-    _isWaitingForStep = (_isWaitingForStep || _isOnInitTime) && !unit.IsRunning();
-    if (!_isWaitingForStep) _payRoutine = StartRoutine(PayRoutine(unit));
+void UnlockFoothold::OnEnterInteractableZone(AnimalUnit& unit) {
+    if (unit.IsPlayer() && _isPayUnlock && !_isOnInitTime && !_isUnlocking)
+        _payRoutine = StartRoutine(PayRoutine(unit));
 }
 
 void UnlockFoothold::OnExitInteractableZone(AnimalUnit& unit) {
-    if (!unit.IsPlayer()) return;
-    _isWaitingForStep = false;
-    if (!_isPayUnlock) return;
+    if (!unit.IsPlayer() || !_isPayUnlock) return;
     _payRoutine.Stop();
     ScaleAnew(GetTransform(), 1, 0.2F);
 }

@@ -36,7 +36,7 @@ private:
     void OnConditionChanged();
     Routine AppearRoutine();
 
-    void OnStandOnPad(AnimalUnit& unit);
+    void OnEnterInteractableZone(AnimalUnit& unit);
     Routine PayRoutine(Ref<AnimalUnit> player);
     void PayInstalment(const AnimalUnit& player, float shareOfPrice);
     Routine PutRoutine(Vec3 from, std::int64_t amount);
@@ -69,9 +69,8 @@ private:
     RoutineHandle _payRoutine;
     bool _isUnlocking = false;
     bool _isFootholdUnlock = false;
+    /// From the pad's appearing until the physics has reported a player who already stood there.
     bool _isOnInitTime = false;
-    /// The pad appeared under a player who has not moved since: it takes nothing from one who never chose to pay.
-    bool _isWaitingForStep = false;
     bool _isPayUnlock = false;
 
     BOOST_DESCRIBE_CLASS(UnlockFoothold, (Foothold), (), (),

@@ -12,8 +12,8 @@ class Joystick;
 /// The cat that the player steers, with the joystick or the keys.
 class PlayerUnit final : public AnimalUnit, public ICleanerUnit {
 public:
-    /// The size of both reaches at a range of 1.
-    static constexpr Vec2 DefaultColliderSize{0.3F, 0.2F};
+    /// The size of both reaches at a range of 1: a little wider than the cat's feet and legs as drawn.
+    static constexpr Vec2 DefaultColliderSize{0.3F, 0.36F};
 
     bool IsPlayer() const override { return true; }
     CostumeChanger& GetCostumeChanger() const { return *costumeChanger; }

@@ -15,11 +15,12 @@ class DailyRewardPopup final : public LoginRewardPopup {
 public:
     static constexpr PathAttribute::Of<DailyRewardPopup> Path{PopupFolder};
 
+    DailyRewardPopup() : LoginRewardPopup(ButtonsOnClaim::Go) {}
+
     /// The days count today. `totalRewards` is empty unless today is a milestone.
     void Init(int continuousDays, int totalDays, std::vector<Reward> totalRewards);
 
 private:
-    bool HidesButtonsOnClaim() const override { return true; }
     void ShowWeek(int continuousDays);
     void ShowTotalDays();
     void AddMilestone(int day);

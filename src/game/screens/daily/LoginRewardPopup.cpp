@@ -14,25 +14,18 @@ void LoginRewardPopup::OnWake() {
 
 void LoginRewardPopup::OnEnable() {
     PopupBase::OnEnable();
-    ShowButtons(true);
+    Checkout::ShowButtons(Buttons(), true);
     _getDouble = false;
 }
 
 void LoginRewardPopup::OnClickClaimButton() {
-    if (IsBusy()) return;
-    if (HidesButtonsOnClaim()) ShowButtons(false);
-    CloseWhenOpened();
+    Checkout::Claim(*this, _buttonsOnClaim == ButtonsOnClaim::Go ? Buttons() : std::vector<Ref<CommonButton>>());
 }
 
 void LoginRewardPopup::OnClickAdButton() {
     Checkout::WatchAd(
-        *this, "Ads_DailyReward", adFrom, [this] { _getDouble = true; }, {claimButton, adBonusButton},
+        *this, "Ads_DailyReward", adFrom, [this] { _getDouble = true; }, Buttons(),
         Checkout::AfterAnEarnedAd::KeepButtonsHidden);
-}
-
-void LoginRewardPopup::ShowButtons(bool areShown) const {
-    claimButton->Object().SetActive(areShown);
-    adBonusButton->Object().SetActive(areShown);
 }
 
 void LoginRewardPopup::Receive(std::span<const Reward> rewards, bool getDouble) {

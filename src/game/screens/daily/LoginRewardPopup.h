@@ -14,6 +14,11 @@ public:
     void OnPressedBackKey() override {}
 
 protected:
+    /// Whether a claim takes the buttons away before the popup closes.
+    enum class ButtonsOnClaim { Stay, Go };
+
+    explicit LoginRewardPopup(ButtonsOnClaim onClaim = ButtonsOnClaim::Stay) : _buttonsOnClaim(onClaim) {}
+
     void OnWake() override;
     void OnEnable() override;
 
@@ -22,19 +27,17 @@ protected:
 
     bool GetsDouble() const { return _getDouble; }
 
-    /// Whether a claim takes the buttons away before the popup closes.
-    virtual bool HidesButtonsOnClaim() const { return false; }
-
 private:
     void OnClickClaimButton();
     void OnClickAdButton();
-    void ShowButtons(bool areShown) const;
+    std::vector<Ref<CommonButton>> Buttons() const { return {claimButton, adBonusButton}; }
 
     Ref<CommonButton> claimButton;
     Ref<CommonButton> adBonusButton;
     /// What analytics call this popup's ad.
     std::string adFrom;
 
+    ButtonsOnClaim _buttonsOnClaim;
     bool _getDouble = false;
 
     BOOST_DESCRIBE_CLASS(LoginRewardPopup, (PopupBase), (), (), (claimButton, adBonusButton, adFrom))

@@ -29,7 +29,7 @@ void StageLevelUpPopup::OnWake() {
 }
 
 void StageLevelUpPopup::Init(int level, std::vector<RewardResult> rewardResults) {
-    ShowButtons(true);
+    Checkout::ShowButtons(Buttons(), true);
     for (const auto& row : std::exchange(_rewardElements, {})) ResourceService::Destroy(row);
     _rewardResults = std::move(rewardResults);
     OnClose.Connect(*this, &StageLevelUpPopup::ShowParticles);
@@ -59,19 +59,12 @@ void StageLevelUpPopup::AddRewardRow(const RewardResult& result) {
 }
 
 void StageLevelUpPopup::OnClickClaimButton() {
-    if (IsBusy()) return;
-    ShowButtons(false);
-    CloseWhenOpened();
-}
-
-void StageLevelUpPopup::ShowButtons(bool areShown) const {
-    claimButton->Object().SetActive(areShown);
-    adBonusButton->Object().SetActive(areShown);
+    Checkout::Claim(*this, Buttons());
 }
 
 void StageLevelUpPopup::OnClickAdButton() {
-    Checkout::WatchAd(*this, Consts::CommonBonusAdName, "stage_level_up", [this] { GrantAdBonus(); },
-                      {claimButton, adBonusButton});
+    Checkout::WatchAd(
+        *this, Consts::CommonBonusAdName, "stage_level_up", [this] { GrantAdBonus(); }, Buttons());
 }
 
 void StageLevelUpPopup::GrantAdBonus() {

@@ -25,7 +25,7 @@ private:
     Routine CoRewardPresentRoutine();
     void AddRewardRow(const RewardResult& result);
     void OnClickClaimButton();
-    void ShowButtons(bool areShown) const;
+    std::vector<Ref<CommonButton>> Buttons() const { return {claimButton, adBonusButton}; }
     void OnClickAdButton();
     void GrantAdBonus();
     void ShowParticles();

@@ -24,15 +24,6 @@ void Checkout::PayGems(PopupBase& popup, int price, const std::function<void()>&
     TakeForFree(popup, grant);
 }
 
-namespace {
-
-void ShowButtons(std::span<const Ref<CommonButton>> buttons, bool show) {
-    for (const auto& button : buttons)
-        if (button) button->Object().SetActive(show);
-}
-
-} // namespace
-
 void Checkout::WatchAd(PopupBase& popup, std::string adName, const std::string& adFrom, std::function<void()> grant,
                        std::vector<Ref<CommonButton>> hiddenButtons, AfterAnEarnedAd after) {
     if (popup.IsBusy()) return;
@@ -47,6 +38,17 @@ void Checkout::WatchAd(PopupBase& popup, std::string adName, const std::string& 
             popup->SetHeld(false);
             if (isEarned) TakeForFree(*popup, grant);
         });
+}
+
+void Checkout::Claim(PopupBase& popup, std::span<const Ref<CommonButton>> hiddenButtons) {
+    if (popup.IsBusy()) return;
+    ShowButtons(hiddenButtons, false);
+    popup.CloseWhenOpened();
+}
+
+void Checkout::ShowButtons(std::span<const Ref<CommonButton>> buttons, bool show) {
+    for (const auto& button : buttons)
+        if (button) button->Object().SetActive(show);
 }
 
 void Checkout::Purchase(PopupBase& popup, const std::string& productId, std::function<void()> onCompleted) {

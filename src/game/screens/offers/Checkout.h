@@ -3,6 +3,7 @@
 #include "engine/core/Ref.h"
 
 #include <functional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -11,8 +12,8 @@ namespace velmora {
 class CommonButton;
 class PopupBase;
 
-/// The ways to take what a popup offers. Each calls `grant` and closes the popup, and does so once however fast the
-/// player taps: from the moment that one is under way the popup is busy, and all of them do nothing.
+/// The ways to take what a popup offers. Each closes the popup, calling `grant` where it takes one, and does so once
+/// however fast the player taps: from the moment that one is under way the popup is busy, and all of them do nothing.
 namespace Checkout {
 
 void TakeForFree(PopupBase& popup, const std::function<void()>& grant);
@@ -27,6 +28,13 @@ enum class AfterAnEarnedAd { ShowButtons, KeepButtonsHidden };
 /// are hidden while the ad plays, and shown again when it ends unearned; after an earned one, as `after` says.
 void WatchAd(PopupBase& popup, std::string adName, const std::string& adFrom, std::function<void()> grant,
              std::vector<Ref<CommonButton>> hiddenButtons = {}, AfterAnEarnedAd after = AfterAnEarnedAd::ShowButtons);
+
+/// For a popup whose rewards are handed over as it closes: closes it, with `hiddenButtons` gone from the moment of the
+/// tap.
+void Claim(PopupBase& popup, std::span<const Ref<CommonButton>> hiddenButtons = {});
+
+/// Shows or hides those of `buttons` that are still there.
+void ShowButtons(std::span<const Ref<CommonButton>> buttons, bool show);
 
 /// The store itself grants and presents the product; the popup closes after that.
 void Purchase(PopupBase& popup, const std::string& productId, std::function<void()> onCompleted = {});

@@ -20,8 +20,11 @@ FileCrashReporter::FileCrashReporter(std::filesystem::path folder)
           if (level == Log::Level::Exception) Report(std::string(message), true);
       }) {}
 
+// A folder that takes no reports, as on a read-only disk, leaves the reports in the log alone: no reason not to play.
 void FileCrashReporter::Start(Answer<ServiceError> answer) {
-    Answers::Post(std::move(answer), ErrorOf([&] { std::filesystem::create_directories(_folder); }));
+    if (const ServiceError error = ErrorOf([&] { std::filesystem::create_directories(_folder); }))
+        Log::Warning("Crash reports are not kept: {}", *error);
+    Answers::Post(std::move(answer), ServiceError());
 }
 
 void FileCrashReporter::ReportUncaughtExceptionsAsFatal() {

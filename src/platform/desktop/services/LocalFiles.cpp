@@ -5,12 +5,43 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <cctype>
+#include <csignal>
 #include <cstdio>
+#include <optional>
 #include <unistd.h>
 
 namespace velmora::LocalFiles {
 
 namespace fs = std::filesystem;
+
+namespace {
+
+/// Two games may share a folder, as the cloud's, so each writes under a name of its own.
+fs::path TemporaryOf(const fs::path& file) {
+    return fmt::format("{}.{}.tmp", file.string(), getpid());
+}
+
+/// The process that writes a temporary file, from its name.
+std::optional<pid_t> WriterOf(const fs::path& file) {
+    const std::string number = file.stem().extension().string();
+    const auto isDigit = [](unsigned char c) { return std::isdigit(c) != 0; };
+    if (file.extension() != ".tmp" || number.size() < 2 || !std::all_of(number.begin() + 1, number.end(), isDigit))
+        return std::nullopt;
+    return static_cast<pid_t>(std::strtol(number.c_str() + 1, nullptr, 10));
+}
+
+bool IsRunning(pid_t process) {
+    return kill(process, 0) == 0 || errno == EPERM;
+}
+
+bool IsLeftover(const fs::directory_entry& entry) {
+    const std::optional<pid_t> writer = WriterOf(entry.path());
+    return writer && entry.is_regular_file() && !IsRunning(*writer);
+}
+
+} // namespace
 
 std::string NameFor(std::string_view id, std::string_view extension) {
     std::string name;
@@ -22,8 +53,7 @@ std::string NameFor(std::string_view id, std::string_view extension) {
 
 void WriteJson(const fs::path& file, const nlohmann::json& value) {
     fs::create_directories(file.parent_path());
-    // Two games may share the folder.
-    const fs::path temporary = fmt::format("{}.{}.tmp", file.string(), getpid());
+    const fs::path temporary = TemporaryOf(file);
     const std::string text = value.dump(2, ' ', false, nlohmann::json::error_handler_t::replace);
 
     const std::unique_ptr<FILE, decltype(&std::fclose)> stream(std::fopen(temporary.c_str(), "wb"), std::fclose);
@@ -36,10 +66,23 @@ void WriteJson(const fs::path& file, const nlohmann::json& value) {
     fs::rename(temporary, file);
 }
 
+void RemoveLeftovers(const fs::path& folder) {
+    std::vector<fs::path> leftovers;
+    std::error_code error;
+    for (fs::recursive_directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error))
+        if (IsLeftover(*entry)) leftovers.push_back(entry->path());
+
+    for (const fs::path& leftover : leftovers)
+        if (fs::remove(leftover, error))
+            Log::Info("Removed {}, which a game left that ended while it wrote", leftover.string());
+        else
+            Log::Warning("Cannot remove {}: {}", leftover.string(), error.message());
+}
+
 void TryWriteJson(const fs::path& file, const nlohmann::json& value) try {
     WriteJson(file, value);
 } catch (const std::system_error& error) {
-    Log::Error("{}", error.what());
+    Log::Warning("{}", error.what());
 }
 
 nlohmann::json ReadJson(const fs::path& file) {

@@ -15,6 +15,10 @@ std::string NameFor(std::string_view id, std::string_view extension);
 /// A crash leaves the old file or the new one, whole.
 void WriteJson(const std::filesystem::path& file, const nlohmann::json& value);
 
+/// Deletes what `WriteJson` left in the folder and below it in a game that was killed while it wrote: the temporary
+/// files of writers that no longer run. A failure is only logged.
+void RemoveLeftovers(const std::filesystem::path& folder);
+
 /// For state that can be done without: a failure is only logged.
 void TryWriteJson(const std::filesystem::path& file, const nlohmann::json& value);
 
