@@ -219,8 +219,13 @@ TEST_F(PlaytestTest, AWorkerWhoCannotGetOnIsStuck) {
 TEST_F(PlaytestTest, AJoystickThatStaysOffIsStuck) {
     StartGame();
     ASSERT_TRUE(idler.PlayFor(20));
-    Joystick::Instance()->SetActive(false);
-    EXPECT_FALSE(idler.PlayFor(2 * 60));
+    // The camera gives the joystick back at the end of each of its focuses, such as on a pad that appears far away.
+    bool isStuck = false;
+    for (int frame = 0; frame < 2 * 60 * 60 && !isStuck; ++frame) {
+        Joystick::Instance()->SetActive(false);
+        isStuck = !idler.PlayFrame();
+    }
+    EXPECT_TRUE(isStuck);
 }
 
 TEST_F(PlaytestTest, TheAuditNoticesCashThatComesFromNowhere) {
