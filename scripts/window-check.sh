@@ -160,8 +160,8 @@ if best:
 }
 
 # Walks to the nearest arrow until the cat stands under its tip, or within NEARNESS thousandths of the window's height
-# of it, for at most SECONDS; or, with AIM_X AIM_Y, that many pixels of a 720 x 1280 window off the tip. Fails with 1
-# when no arrow shows, and with 2 when time runs out.
+# of it, for at most SECONDS; or, with AIM_X AIM_Y, that many pixels of a 720 x 1280 window off the tip, or until the
+# lesson takes the arrow away. Fails with 1 when no arrow shows, and with 2 when time runs out.
 # When a drag has not moved the cat, which the arrow's place on the screen shows, the cat walks round the obstacle as a
 # player walks round a desk: it heads sixty degrees to one side of the arrow, so that it keeps to the obstacle's edge
 # and turns round its corner, until it is nearer the arrow than where it met the obstacle. Straight drags would slide it
@@ -172,7 +172,8 @@ follow_arrow() {
     while [ "$(date +%s)" -lt "$until" ]; do
         [ -z "$until_purse_changes_from" ] || [ "$(purse)" = "$until_purse_changes_from" ] || return 0
         tip=$(arrow_tip)
-        [ -n "$tip" ] || return 1
+        # An arrow that goes while the cat walks to it was taken away by its lesson: the cat got there.
+        [ -n "$tip" ] || { [ -n "$last" ] && return 0; } || return 1
         read -r dx dy _ <<<"$tip"
         dx=$((dx + aim_x - $(cat_x))) dy=$((dy + aim_y + height * 25 / 1000 - $(cat_y)))
         away=$(awk -v x=$dx -v y=$dy 'BEGIN { printf "%d", sqrt(x * x + y * y) + 1 }')
@@ -343,7 +344,8 @@ walk_onto_pad() {
     came_from=$(side_of_cat)
     while [ "$(date +%s)" -lt "$until" ]; do
         tip=$(arrow_tip)
-        [ -n "$tip" ] || return 1
+        # An arrow that goes while the cat walks to it was taken away by its lesson: the cat got there.
+        [ -n "$tip" ] || { [ -n "$last" ] && return 0; } || return 1
         read -r dx dy _ <<<"$tip"
         dx=$((dx - $(cat_x))) dy=$((dy + height * 25 / 1000 - $(cat_y)))
         away=$(awk -v x=$dx -v y=$dy 'BEGIN { printf "%d", sqrt(x * x + y * y) + 1 }')
