@@ -6,10 +6,13 @@
 # round the furniture in the way.
 # Every drag that ends on a pile of bills or on a pad must pay within a second of its release, as the purse on the screen
 # shows: a pad takes its first instalment, or the pile's first bill lands in the purse (after its flight of about a second,
-# which the check adds). A walk counts as ending on a pad only where the pad's dark floor shows round the cat's feet; one
-# that the lesson turned away from on the way counts for nothing. It fails otherwise, and prints how many such drags
-# there were and how many paid. Writes a picture of each step. The half hour after the lessons, with its many pads and
-# piles, is for scripts/window-play.sh.
+# which the check adds). One that the lesson turned away from on the way counts for nothing. It fails otherwise, and
+# prints how many such drags there were and how many paid. Writes a picture of each step. The half hour after the
+# lessons, with its many pads and piles, is for scripts/window-play.sh.
+# The pad is judged by the frame, as a person judges it: the cat walks round to one side of the pad first (SIDE, or one
+# picked at random: lower-left, below, lower-right, upper-left, above, upper-right), comes in from there with short
+# drags, and lets go of the stick as soon as the screen shows its feet, the lowest rows of its white body, over the
+# pad's dark floor. The picture of that stop is pad-stop.png.
 # Usage: scripts/window-check.sh [FOLDER FOR THE PICTURES]   (needs a built game: cmake --build build)
 # DISPLAY_NUMBER picks the virtual display; a random one otherwise.
 set -euo pipefail
@@ -20,6 +23,10 @@ game=$root/build/bin/velmora
 for tool in Xvfb xdotool import convert python3; do
     command -v "$tool" >/dev/null || { echo "$tool is missing: run ./test.sh once, or install scripts/packages.txt" >&2; exit 1; }
 done
+
+sides=(lower-left below lower-right upper-left above upper-right)
+pad_side=${SIDE:-${sides[$((RANDOM % 6))]}}
+[[ " ${sides[*]} " == *" $pad_side "* ]] || { echo "SIDE is one of ${sides[*]}" >&2; exit 1; }
 
 rm -rf "$pictures" && mkdir -p "$pictures"
 data=$(mktemp -d) purse_log=$(mktemp -d)
@@ -153,18 +160,21 @@ if best:
 }
 
 # Walks to the nearest arrow until the cat stands under its tip, or within NEARNESS thousandths of the window's height
-# of it, for at most SECONDS. Fails with 1 when no arrow shows, and with 2 when time runs out.
+# of it, for at most SECONDS; or, with AIM_X AIM_Y, that many pixels of a 720 x 1280 window off the tip. Fails with 1
+# when no arrow shows, and with 2 when time runs out.
 # When a drag has not moved the cat, which the arrow's place on the screen shows, the cat walks round the obstacle as a
 # player walks round a desk: it heads sixty degrees to one side of the arrow, so that it keeps to the obstacle's edge
 # and turns round its corner, until it is nearer the arrow than where it met the obstacle. Straight drags would slide it
 # back along the edge. A side that is blocked too, by a wall or a plant, makes it turn to the other.
 follow_arrow() {
     local until=$(($(date +%s) + $1)) nearness=${2:-45} tip dx dy away last='' met='' steps=0 ux uy
+    local aim_x=$((${3:-0} * width / 720)) aim_y=$((${4:-0} * height / 1280))
     while [ "$(date +%s)" -lt "$until" ]; do
+        [ -z "$until_purse_changes_from" ] || [ "$(purse)" = "$until_purse_changes_from" ] || return 0
         tip=$(arrow_tip)
         [ -n "$tip" ] || return 1
         read -r dx dy _ <<<"$tip"
-        dx=$((dx - $(cat_x))) dy=$((dy + height * 25 / 1000 - $(cat_y)))
+        dx=$((dx + aim_x - $(cat_x))) dy=$((dy + aim_y + height * 25 / 1000 - $(cat_y)))
         away=$(awk -v x=$dx -v y=$dy 'BEGIN { printf "%d", sqrt(x * x + y * y) + 1 }')
         [ "$away" -gt $((height * nearness / 1000)) ] || return 0
         if [ -n "$last" ] && ! moved "$last" "$tip"; then
@@ -188,6 +198,9 @@ follow_arrow() {
 }
 # The side the cat last walked round an obstacle by, which the next obstacle most likely wants too.
 side=1
+# When set, a walk ends as soon as the purse shows another figure than this: a pile has been taken, and the arrow that
+# shows next, at the pad, is for the next walk.
+until_purse_changes_from=
 
 # Whether the arrow has moved on the screen from "X Y" to "X Y", and the cat with it: it bobs by some twenty pixels
 # by itself.
@@ -241,16 +254,122 @@ wait_for_arrow() {
     return 1
 }
 
-# Whether the cat stands at a pad, as the screen shows it: the pad's dark floor covers a twentieth or more of the ground
-# round its feet (a quarter when it stands in the middle, a hundredth or less on the plain floor).
-on_pad() {
-    local box="$((width * 24 / 100))x$((height * 6 / 100))+$(($(cat_x) - width * 12 / 100))+$(($(cat_y) - height * 5 / 100))"
+# Whether the screen shows the cat's feet over a pad's floor. The cat is the white body round the middle of the window,
+# where the camera keeps it, with the legs that a bill held in front of it parts from its body; its feet are the lowest
+# rows of that body. Round them and just below their outline the pad's dark brown, also where the cat's shadow darkens
+# it, must show at least as much as the wooden floors and the grass do, also in the shadow, whose wood is near the pad's
+# brown: a label drawn over the feet may hide the rest.
+feet_on_pad() {
+    local w=$((width / 4)) h=$((height * 17 / 100))
+    local box="${w}x${h}+$(($(cat_x) - w / 2))+$(($(cat_y) - h * 3 / 4))"
     import -window root -crop "$box" +repage -depth 8 rgb:- | python3 -c '
 import sys
+w, h = int(sys.argv[1]), int(sys.argv[2])
 data = sys.stdin.buffer.read()
-dark = sum(1 for i in range(0, len(data), 3)
-           if abs(data[i] - 126) < 14 and abs(data[i + 1] - 97) < 14 and abs(data[i + 2] - 76) < 14)
-sys.exit(0 if dark * 3 * 20 > len(data) else 1)'
+def colour(x, y):
+    i = 3 * (y * w + x)
+    return data[i], data[i + 1], data[i + 2]
+def fur(c):
+    return min(c) >= 232 and max(c) - min(c) <= 22
+def outline(c):
+    return all(abs(a - b) < 28 for a, b in zip(c, (74, 50, 40)))
+def pad(c):  # the floor of a pad, lit or in shade
+    r, g, b = c
+    return 55 <= r <= 135 and abs(r - 1.3 * g) < 8 and abs(g - 1.28 * b) < 8
+furs = {(x, y) for y in range(h) for x in range(w) if fur(colour(x, y))}
+seed = (w // 2, h * 3 // 4 - h // 4)
+if not furs:
+    sys.exit(1)
+def component(start):
+    found, todo = {start}, [start]
+    while todo:
+        x, y = todo.pop()
+        for dy in range(-3, 4):
+            for dx in range(-3, 4):
+                p = (x + dx, y + dy)
+                if p in furs and p not in found:
+                    found.add(p)
+                    todo.append(p)
+    return found
+body = component(min(furs, key=lambda p: (p[0] - seed[0]) ** 2 + (p[1] - seed[1]) ** 2))
+# Legs that something held in front of the cat parts from its body, but no letter of a label.
+rest = furs - body
+while True:
+    bottom = max(y for _, y in body)
+    lowest = [x for x, y in body if y >= bottom - 6]
+    below = [p for p in rest if min(lowest) <= p[0] <= max(lowest) and bottom < p[1] <= bottom + h // 16]
+    legs = [part for part in map(component, below[:1])
+            if len(part) >= 60 and max(x for x, _ in part) - min(x for x, _ in part) <= w // 4
+            and max(y for _, y in part) - min(y for _, y in part) >= h // 20]  # not a dash of a border
+    if not legs:
+        break
+    body |= legs[0]
+    rest -= legs[0]
+if len(body) > w * h // 6:  # white furniture, not a cat
+    sys.exit(1)
+bottom = max(y for _, y in body)
+feet = [x for x, y in body if y >= bottom - 3]
+# Round the feet, and below them past their outline: a label may lie over the feet themselves.
+ground = [colour(x, y) for y in range(bottom - 4, min(bottom + 9, h))
+          for x in range(max(min(feet) - 14, 0), min(max(feet) + 15, w)) if (x, y) not in body]
+def other(c):  # the wooden floor of the hall or of a room, lit or in shade, or grass; not a held bill or a label
+    r, g, b = c
+    return not pad(c) and ((r > g > b and r - b >= 40) or (g > r > b and r >= 120))
+pads, others = sum(map(pad, ground)), sum(map(other, ground))
+sys.exit(0 if pads >= 10 and pads >= others else 1)' "$w" "$h"
+}
+
+# Where a place SIDE of the pad under the arrow lies from the pad's middle, in pixels of a 720 x 1280 window.
+declare -A side_x=([lower-left]=-160 [below]=0 [lower-right]=160 [upper-left]=-160 [above]=0 [upper-right]=160)
+declare -A side_y=([lower-left]=95 [below]=170 [lower-right]=95 [upper-left]=-95 [above]=-170 [upper-right]=-95)
+
+# The side of the pad under the arrow on which the cat stands, as the screen shows it.
+side_of_cat() {
+    read -r dx dy _ <<<"$(arrow_tip)"
+    awk -v x="$(($(cat_x) - dx))" -v y="$((dy + height * 25 / 1000 - $(cat_y)))" 'BEGIN {
+        a = atan2(y, x) * 180 / 3.14159265; if (a < 0) a += 360
+        split("upper-right above upper-left lower-left below lower-right", names, " ")
+        print names[int(((a + 360) % 360) / 60) + 1] }'
+}
+
+# Walks round to the SIDE of the pad that the arrow shows, and then in, in short drags at half speed towards the pad's
+# middle, letting go of the stick as soon as the screen shows the cat's feet on the pad, for at most SECONDS. Fails when
+# the arrows go, or when time runs out. Sets came_from.
+came_from=
+walk_onto_pad() {
+    local until=$(($(date +%s) + $2)) tip dx dy away
+    # A side that a wall or a fence keeps the cat from is left when the time for it runs out.
+    follow_arrow 15 30 "${side_x[$1]}" "${side_y[$1]}" || [ $? -eq 2 ] || return 1
+    came_from=$(side_of_cat)
+    while [ "$(date +%s)" -lt "$until" ]; do
+        tip=$(arrow_tip)
+        [ -n "$tip" ] || return 1
+        read -r dx dy _ <<<"$tip"
+        dx=$((dx - $(cat_x))) dy=$((dy + height * 25 / 1000 - $(cat_y)))
+        away=$(awk -v x=$dx -v y=$dy 'BEGIN { printf "%d", sqrt(x * x + y * y) + 1 }')
+        steer_until_on_pad $((dx * 45 / away)) $((dy * 45 / away)) 0.8 && return 0
+    done
+    return 1
+}
+
+# Drags the joystick like `steer`, by (DX, DY) pixels of a 720 x 1280 window, but lets go of it as soon as the screen
+# shows the cat's feet on a pad, or after SECONDS. Fails when the feet are not on a pad.
+steer_until_on_pad() {
+    local x=$((left + width / 2)) y=$((top + height * 77 / 100)) on=1
+    local dx=$(($1 * width / 720)) dy=$(($2 * height / 1280)) end
+    end=$(awk -v s="$3" -v now="$(date +%s.%N)" 'BEGIN { printf "%.3f", now + s }')
+    xdotool mousemove $x $y mousedown 1 sleep 0.1 mousemove $((x + dx / 3)) $((y + dy / 3)) sleep 0.1 \
+        mousemove $((x + dx)) $((y + dy))
+    while awk -v end="$end" -v now="$(date +%s.%N)" 'BEGIN { exit !(now < end) }'; do
+        if feet_on_pad; then on=0 && break; fi
+    done
+    xdotool mouseup 1
+    released_at=$(date +%s.%N)
+    watch_purse "$released_at" &
+    watcher=$!
+    released_purse=$(purse)
+    sleep 0.3
+    return $on
 }
 
 # The purse's figure at the top of the window.
@@ -333,11 +452,16 @@ for _ in 1 2 3 4 5 6; do
         what="the next room's pad" extra=0
     fi
     before=$(purse)
-    if arrive 60 gone; then
-        if [ "$extra" = 0 ] && ! on_pad; then
-            echo "  the walk to $what ended beside it"
+    if [ "$extra" = 0 ]; then
+        if walk_onto_pad "$pad_side" 60; then
+            shoot pad-stop
+            echo "  the cat came onto $what from the $came_from, aiming at the $pad_side, and stopped where its feet showed on it"
+            expect_paid "$before" "$what" 0
+        else
+            echo "  the walk to $what did not end with the cat's feet on it"
             continue
         fi
+    elif until_purse_changes_from=$before arrive 60 gone; then
         expect_paid "$before" "$what" "$extra"
     elif [ $? -eq 3 ]; then
         # Only a purse that changed on the way tells that the cat got there and paid as it arrived; otherwise the

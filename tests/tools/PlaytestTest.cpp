@@ -92,10 +92,60 @@ protected:
         return faults;
     }
 
+    /// A hotel past its lessons with an empty purse and a pile of bills on the counter's stack, which is what a busy
+    /// player goes for first.
+    static Ref<BillStack> LayAPile() {
+        const CurrencyProvider cash = UserData::GetCurrencyProvider(CurrencyType::Cash);
+        cash.Consume(cash.GetAmount());
+        const Ref<BillStack> pile = Stage::Instance()->GetAllStageDrivenList<BillStack>().front();
+        pile->CreateBillAndPush(pile->GetTransform().Position(), 600, 6);
+        return pile;
+    }
+
     Playtest idler{{.manner = Player::Manner::StandingStill}};
 };
 
 using PlaytestLongTest = PlaytestTest;
+
+/// With a player who walks to the chore's spot, and with one who stops where the frame shows the cat on the pile.
+class PilePlaytestTest : public PlaytestTest, public testing::WithParamInterface<bool> {
+protected:
+    void SetUp() override {
+        PlaytestTest::SetUp();
+        BootPastTutorial();
+        pile = LayAPile();
+        RunFor(1); // the bills land
+    }
+
+    PlaytestReport PlayAtThePile() {
+        Playtest player{{.isSighted = GetParam()}};
+        player.PlayFor(20);
+        return player.Finish(true);
+    }
+
+    Ref<BillStack> pile;
+};
+
+TEST_P(PilePlaytestTest, AStopOnAPileIsInTimeWhenItsBillsFly) {
+    const PlaytestReport report = PlayAtThePile();
+    EXPECT_GE(report.bills.stops, 1);
+    EXPECT_EQ(report.bills.paidInTime, report.bills.stops);
+}
+
+TEST_P(PilePlaytestTest, AStopOnAPileWhoseBillsDoNotFlyPaysNothing) {
+    // The first touch takes each bill out of the player's reach, as a collected one is, and nothing flies.
+    for (const Ref<Bill>& bill : pile->Object().GetComponentsInChildren<Bill>())
+        if (bill->IsCollectable()) bill->OnCollisionEnterPlayer = [](Bill&, PlayerUnit&) {};
+    if (const Ref<Collider> mat = pile->Object().GetComponent<Collider>()) mat->SetEnabled(false);
+
+    const PlaytestReport report = PlayAtThePile();
+    EXPECT_GE(report.bills.stops, 1);
+    EXPECT_EQ(report.bills.paidInTime, 0);
+    EXPECT_GE(report.errors, report.bills.stops);
+}
+
+INSTANTIATE_TEST_SUITE_P(Player, PilePlaytestTest, testing::Bool(),
+                         [](const auto& info) { return info.param ? "Sighted" : "ToTheSpot"; });
 
 TEST_F(PlaytestLongTest, AFullyStaffedHotelRunsByItselfForHalfAnHour) {
     StartFinishedHotel();
@@ -181,6 +231,21 @@ TEST_F(PlaytestTest, TheAuditNoticesCashThatComesFromNowhere) {
     EXPECT_EQ(audit.Look(), std::nullopt);
     UserData::GetCurrencyProvider(CurrencyType::Cash).Earn(1);
     EXPECT_NE(audit.Look(), std::nullopt);
+}
+
+TEST_F(PlaytestTest, TheCountOfCashIssuedStopsAtTheTop) {
+    BootGame();
+    constexpr std::int64_t Top = std::numeric_limits<std::int64_t>::max();
+    const std::int64_t before = Bill::TotalIssued();
+    Bill::CreateLoose(Vec3(0), 100);
+    EXPECT_EQ(Bill::TotalIssued(), before + 100);
+    // Up to the top exactly, past it, and on at the top: it neither wraps round nor drops.
+    Bill::CreateLoose(Vec3(0), Top - before - 100);
+    EXPECT_EQ(Bill::TotalIssued(), Top);
+    Bill::CreateLoose(Vec3(0), Top);
+    EXPECT_EQ(Bill::TotalIssued(), Top);
+    Bill::CreateLoose(Vec3(0), 1);
+    EXPECT_EQ(Bill::TotalIssued(), Top);
 }
 
 TEST_F(PlaytestTest, TheAuditFollowsAHotelThroughItsPrestige) {

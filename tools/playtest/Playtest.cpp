@@ -38,23 +38,29 @@ double Percentile(std::vector<float>& values, double share) {
 } // namespace
 
 std::string PlaytestReport::ToJson() const {
+    std::vector<std::string> bySide;
+    for (const auto& [where, tally] : stopsBySide)
+        bySide.push_back(fmt::format(R"({{"ground": "{}", "side": "{}", "stops": {}, "in_time": {}}})",
+                                     PayWatch::NameOf(where.first), NameOf(where.second), tally.stops,
+                                     tally.paidInTime));
     return fmt::format(
         R"({{"reached": {}, "finished": {}, "game_seconds": {:.1f}, "wall_seconds": {:.1f}, "errors": {}, )"
         R"("offline_errors": {}, "stuck": {}, "pranks": {}, "longest_gap_seconds": {:.1f}, "frame_ms_median": {:.3f}, )"
         R"("frame_ms_p99": {:.3f}, "hotel_cash": {}, "stops_on_pads": {}, "pads_paid_in_a_second": {}, )"
-        R"("stops_on_bills": {}, "bills_taken_in_a_second": {}}})",
+        R"("stops_on_bills": {}, "bills_taken_in_a_second": {}, "stops_by_side": [{}], "unseen_stops": {}}})",
         isReached, isFinished, gameSeconds, wallSeconds, errors, offlineErrors, stuck, pranks, longestGapSeconds,
-        frameMsMedian, frameMsP99, hotelCash, pads.stops, pads.paidInTime, bills.stops, bills.paidInTime);
+        frameMsMedian, frameMsP99, hotelCash, pads.stops, pads.paidInTime, bills.stops, bills.paidInTime,
+        fmt::join(bySide, ", "), unseenStops);
 }
 
 Playtest::Playtest(PlaytestOptions options)
-    : _options(std::move(options)), _player(_options.manner, _options.trips),
+    : _options(std::move(options)), _player(_options.manner, _options.trips, _options.isSighted || _options.isInWindow),
       _logListener([this](Log::Level level, std::string_view) {
           if (level >= Log::Level::Error) ++(_areServicesFailing ? _offlineErrors : _errors);
       }) {
     _player.onErrandFailed = [this](const std::string& errand) { ReportStuck("the player cannot " + errand); };
     if (_options.isVerbose) _player.onErrandBegun = [](const std::string& errand) { Journal::Write("  " + errand); };
-    _player.onStopped = [this](const Chore& chore) { _payWatch.OnStopped(chore); };
+    _player.onStopped = [this](const Errand& errand) { NoteStop(errand); };
     if (_options.isInWindow) {
         _window = std::make_unique<Window>(Window::Mode::Visible);
         _pointer = std::make_unique<DesktopPointer>(*_window);
@@ -166,6 +172,20 @@ void Playtest::ReportFault(const std::string& what) {
     ++_errors;
 }
 
+/// A sighted stop gets a picture, so that one can look at what the frame showed as the stick was let go.
+void Playtest::NoteStop(const Errand& errand) {
+    _payWatch.OnStopped(errand);
+    const std::optional<Side> side = errand.CameFrom();
+    if (!side) return;
+    const Chore& chore = errand.GetChore();
+    const std::string name = fmt::format("stop-{:04}-{}-from-{}{}", ++_stopsPictured, PayWatch::NameOf(chore.ground),
+                                         NameOf(*side), errand.WasSeenOn() ? "" : "-unseen");
+    if (_options.isVerbose) Journal::Write(fmt::format("  {}: {}", name, chore.subject->Object().Path()));
+    std::string file = name;
+    std::ranges::replace(file, ' ', '-');
+    TakePicture(file);
+}
+
 void Playtest::TakePicture(std::string_view name) {
     if (_window && !_options.screenshots.empty())
         _window->Graphics().Capture().SavePng(_options.screenshots / fmt::format("{}.png", name));
@@ -186,7 +206,9 @@ PlaytestReport Playtest::Finish(bool isReached) {
             .frameMsP99 = Percentile(_frameMs, 0.99),
             .hotelCash = CashAudit::HotelCash(),
             .pads = _payWatch.Pads(),
-            .bills = _payWatch.Bills()};
+            .bills = _payWatch.Bills(),
+            .stopsBySide = _payWatch.BySide(),
+            .unseenStops = _payWatch.Unseen()};
 }
 
 } // namespace velmora

@@ -31,6 +31,8 @@ struct PlaytestOptions {
     /// Plays in a visible window, each frame as long as it really takes, and the hand works the system's own pointer,
     /// so that what it does reaches the game through the window as a player's mouse does. Needs a display.
     bool isInWindow = false;
+    /// The player judges its stops by what the frame shows; see `Player`. Always so in a window.
+    bool isSighted = false;
 };
 
 struct PlaytestReport {
@@ -53,6 +55,9 @@ struct PlaytestReport {
     /// Walks that ended with the cat standing on a pad or a bill, and how many of them paid within a second.
     PayWatch::Tally pads;
     PayWatch::Tally bills;
+    /// A sighted player's stops on the ground of a chore, as the frame showed them.
+    std::map<std::pair<Chore::Ground, Side>, PayWatch::Tally> stopsBySide;
+    int unseenStops = 0;
 
     bool IsPassed() const { return isReached && errors == 0 && stuck == 0; }
     std::string ToJson() const;
@@ -85,6 +90,7 @@ private:
     void PrintPlaytime();
     void ReportStuck(const std::string& what);
     void ReportFault(const std::string& what);
+    void NoteStop(const Errand& errand);
     void TakePicture(std::string_view name);
 
     PlaytestOptions _options;
@@ -109,6 +115,7 @@ private:
     std::vector<float> _frameMs;
     int _framesSinceInspection = 0;
     int _minutesPictured = 0;
+    int _stopsPictured = 0;
     std::chrono::steady_clock::time_point _lastStep = std::chrono::steady_clock::now();
 };
 

@@ -50,6 +50,8 @@ public:
 
     Vec2Int Size() const { return _size; }
     virtual bool IsRenderTarget() const { return false; }
+    /// The PNG file that it is read from; empty for one filled with `Write`. For tools that look at what was drawn.
+    const std::filesystem::path& File() const { return _file; }
 
     /// Asks for a file texture to be read and brought to the device ahead of its first drawing, while the frames go on.
     /// Without a window nothing comes of it.

@@ -9,9 +9,13 @@
 namespace velmora {
 
 class Component;
+class SceneObject;
 
 /// Something to do in the hotel. Every job there is done by walking to a spot and standing on it.
 struct Chore {
+    /// What the cat stands on or at for the job, as a person sees it.
+    enum class Ground { None, Pad, Pile, StockPad, Furniture };
+
     std::string_view verb;
     Ref<const Component> subject;
     Vec2 spot{0};
@@ -26,6 +30,10 @@ struct Chore {
     bool needsEntering = false;
     /// For a pile of bills: it goes on the first step onto its mat, but a player still lets go of the stick there.
     bool endsWithStop = false;
+
+    Ground ground = Ground::None;
+    /// What is drawn of the ground: the pad, the pile, the stock pad or the piece of furniture. Empty for none.
+    Ref<const SceneObject> drawn;
 };
 
 } // namespace velmora

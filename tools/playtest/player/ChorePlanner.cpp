@@ -1,5 +1,6 @@
 #include "playtest/player/ChorePlanner.h"
 
+#include "game/hotel/facilities/Foothold.h"
 #include "game/hotel/facilities/GaugeFillingFacility.h"
 #include "game/hotel/facilities/GaugeFillingFacilityRoom.h"
 #include "game/hotel/facilities/HotelCounter.h"
@@ -57,6 +58,13 @@ float WalkSeconds(Vec2 from, Vec2 to) {
     return glm::distance(from, to) / Pace;
 }
 
+/// Items are handed over on a stock pad, whose zone is the one that the facility, the rack or the bin listens to.
+Chore OnStockPad(Chore chore, const InteractableZone& zone) {
+    chore.ground = Chore::Ground::StockPad;
+    if (const Ref<Foothold> pad = zone.Object().GetComponentInParent<Foothold>()) chore.drawn = &pad->Object();
+    return chore;
+}
+
 } // namespace
 
 ChorePlanner::ChorePlanner(const Stage& stage)
@@ -97,7 +105,9 @@ void ChorePlanner::AddMoney() {
                        .isDone = [pad] { return pad->RemainingPrice() == 0 || Hotel::Cash() == 0; },
                        .worth = Worth::Pad,
                        .seconds = 2,
-                       .needsEntering = true});
+                       .needsEntering = true,
+                       .ground = Chore::Ground::Pad,
+                       .drawn = &pad->Object()});
 }
 
 void ChorePlanner::AddCollecting(std::int64_t lacking) {
@@ -116,6 +126,7 @@ void ChorePlanner::AddCollecting(std::int64_t lacking) {
     const float worthOfAll = total >= lacking ? Worth::MissingCash : Worth::Savings;
     for (const Lying& each : bills) {
         if (!each.bill->IsCollectable()) continue;
+        const Ref<BillStack> pile = each.bill->GetComponentInParent<BillStack>();
         std::int64_t heap = 0;
         for (const Lying& other : bills)
             if (glm::distance(each.place, other.place) < HeapRadius) heap += other.amount;
@@ -125,7 +136,9 @@ void ChorePlanner::AddCollecting(std::int64_t lacking) {
                            .spot = each.place,
                            .isDone = [bill = each.bill] { return !bill->IsCollectable(); },
                            .worth = worthOfAll * share,
-                           .endsWithStop = static_cast<bool>(each.bill->GetComponentInParent<BillStack>())});
+                           .endsWithStop = static_cast<bool>(pile),
+                           .ground = pile ? Chore::Ground::Pile : Chore::Ground::None,
+                           .drawn = pile ? &pile->Object() : nullptr});
     }
 }
 
@@ -161,7 +174,9 @@ void ChorePlanner::AddCleaning() {
                                .spot = object->UnitPlaceHolder().Position2D(),
                                .isDone = [object] { return !object->IsDirty(); },
                                .worth = Worth::Cleaning * (isStaffed ? Worth::WithStaff : 1),
-                               .seconds = CleanableObject::Duration});
+                               .seconds = CleanableObject::Duration,
+                               .ground = Chore::Ground::Furniture,
+                               .drawn = &object->Object()});
         }
     }
 }
@@ -190,13 +205,14 @@ void ChorePlanner::AddRestocking() {
             if (!facility->IsOutOfStock()) continue;
             const StockItemType type = facility->GetStockItemType();
             const auto isDone = [facility, type, stack = _stack] { return facility->IsFull() || !stack->Any(type); };
-            AddDelivery({.verb = "restock",
-                         .subject = facility,
-                         .spot = PlaceOf(facility->GetInteractableZone()),
-                         .isDone = isDone,
-                         .worth = worth,
-                         .seconds = 1,
-                         .needsEntering = true},
+            AddDelivery(OnStockPad({.verb = "restock",
+                                    .subject = facility,
+                                    .spot = PlaceOf(facility->GetInteractableZone()),
+                                    .isDone = isDone,
+                                    .worth = worth,
+                                    .seconds = 1,
+                                    .needsEntering = true},
+                                   facility->GetInteractableZone()),
                         type, wanted);
         }
     }
@@ -207,13 +223,14 @@ void ChorePlanner::AddServing() {
     if (!Hotel::Hired<WaiterUnit>().empty()) return;
     for (const auto& seat : _stage.GetAllStageDrivenList<OrderableFacility>()) {
         for (const auto& [type, amount] : seat->OrderingItems())
-            AddDelivery({.verb = "serve",
-                         .subject = seat,
-                         .spot = PlaceOf(seat->GetInteractableZone()),
-                         .isDone = [seat, stack = _stack] { return !seat->OrdersAnyOf(*stack); },
-                         .worth = Worth::Serving,
-                         .seconds = 1,
-                         .needsEntering = true},
+            AddDelivery(OnStockPad({.verb = "serve",
+                                    .subject = seat,
+                                    .spot = PlaceOf(seat->GetInteractableZone()),
+                                    .isDone = [seat, stack = _stack] { return !seat->OrdersAnyOf(*stack); },
+                                    .worth = Worth::Serving,
+                                    .seconds = 1,
+                                    .needsEntering = true},
+                                   seat->GetInteractableZone()),
                         type, amount);
     }
 }
@@ -222,12 +239,13 @@ void ChorePlanner::AddRoomService() {
     for (const auto& room : Hotel::Open<GuestRoom>()) {
         // The pad appears once the guest has come to the door.
         if (!room->RoomServiceItemType() || !room->RoomServiceFoothold().Object().IsActive()) continue;
-        AddDelivery({.verb = "bring room service to",
-                     .subject = room,
-                     .spot = PlaceOf(room->RoomServiceFoothold()),
-                     .isDone = [room] { return !room->RoomServiceItemType(); },
-                     .worth = Worth::RoomService,
-                     .needsEntering = true},
+        AddDelivery(OnStockPad({.verb = "bring room service to",
+                                .subject = room,
+                                .spot = PlaceOf(room->RoomServiceFoothold()),
+                                .isDone = [room] { return !room->RoomServiceItemType(); },
+                                .worth = Worth::RoomService,
+                                .needsEntering = true},
+                               room->RoomServiceFoothold().GetInteractableZone()),
                     *room->RoomServiceItemType(), 1);
     }
 }
@@ -248,14 +266,17 @@ void ChorePlanner::AddDelivery(Chore delivery, StockItemType type, int amount) {
         const bool hasEnough = stack->GetItemAmount(type) >= std::max(amount, 1) || stack->EmptySlotCount() <= 0;
         return hasEnough || !rack->GetInteractableZone().IsActiveAndEnabled();
     };
-    _chores.push_back({"fetch from", rack, spot, isDone, delivery.worth, seconds});
+    _chores.push_back(
+        OnStockPad({"fetch from", rack, spot, isDone, delivery.worth, seconds}, rack->GetInteractableZone()));
 }
 
 void ChorePlanner::AddDiscarding(float worth, float seconds) {
     for (const auto& bin : _stage.GetAllStageDrivenList<StockItemTrashBin>()) {
         if (!bin->GetInteractableZone().IsActiveAndEnabled()) continue;
         const auto isDone = [stack = _stack] { return stack->StockAmount() == 0; };
-        _chores.push_back({"empty the stack into", bin, PlaceOf(bin->GetInteractableZone()), isDone, worth, seconds});
+        _chores.push_back(
+            OnStockPad({"empty the stack into", bin, PlaceOf(bin->GetInteractableZone()), isDone, worth, seconds},
+                       bin->GetInteractableZone()));
     }
 }
 

@@ -33,13 +33,14 @@ void Player::Work() {
 
     const Chore& chore = _errand->GetChore();
     const Errand::State state = _errand->Advance(_hand);
-    if (_errand->HasJustArrived() && onStopped) onStopped(chore);
+    if (_errand->HasJustArrived() && onStopped) onStopped(*_errand);
     if (state == Errand::State::UnderWay) return;
     if (state == Errand::State::Failed && onErrandFailed) onErrandFailed(_errand->Describe());
 
     // What is done in passing needs no stop.
     if (chore.seconds > 0 || chore.endsWithStop) {
-        if (chore.endsWithStop && state == Errand::State::Done && !_errand->HasStood() && onStopped) onStopped(chore);
+        if (chore.endsWithStop && state == Errand::State::Done && !_errand->HasStood() && onStopped)
+            onStopped(*_errand);
         _hand.Lift();
         _thinksUntil = Time::UnscaledNow() + ReactionTime;
     }
@@ -53,12 +54,18 @@ void Player::BeginErrand() {
     std::optional<Chore> chore = planner.Best(Lessons::IsPointedAt);
     if (!chore) chore = planner.Best();
     if (chore) {
-        _errand.emplace(std::move(*chore));
+        const std::optional<Side> side = NextSide(chore->ground);
+        _errand.emplace(std::move(*chore), side);
         if (onErrandBegun) onErrandBegun(_errand->Describe());
     } else {
         _hand.Lift();
         _thinksUntil = Time::UnscaledNow() + ReactionTime;
     }
+}
+
+std::optional<Side> Player::NextSide(Chore::Ground ground) {
+    if (!_isSighted || ground == Chore::Ground::None) return {};
+    return AllSides[_sidesTaken.at(static_cast<std::size_t>(ground))++ % AllSides.size()];
 }
 
 } // namespace velmora
