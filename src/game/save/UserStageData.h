@@ -159,6 +159,8 @@ private:
     /// Whether the records as read show open what the pad opens.
     bool IsReachedAsRead(const FootholdRow& pad) const;
     void MendPadsOfWhatIsOpen();
+    /// With a warning, when the pad's record is missing or short of its price.
+    void MendPaidInFull(const FootholdRow& pad);
 
     /// Whether a prestige keeps the saved field of this member pointer. A field added to the stage is cleared unless
     /// it is named here.

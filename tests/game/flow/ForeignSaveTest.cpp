@@ -305,6 +305,10 @@ struct Change {
 struct SaveCase {
     std::string what;
     std::vector<Change> changes;
+    /// What must show once the game plays on, such as a room that the save holds open.
+    std::vector<std::string> shown = {};
+    /// Key paths that the written save must hold true, such as an area that the game has opened.
+    std::vector<std::string> trueOnceWritten = {};
 };
 
 const std::string FirstHotel = "/stageDataById/Stage_001";
@@ -327,6 +331,10 @@ const SaveCase Cases[] = {
     {"a pad paid below 0", {{FirstHotel + "/userUnlockFootholdDatas/Foothold_1/AmountPaid", -500}}},
     {"a bill stack of 10^15", {{FirstHotel + "/userBillStackAmounts/BillStack_0", 1'000'000'000'000'000}}},
     {"the pads emptied", {{FirstHotel + "/userUnlockFootholdDatas", Json::object()}}},
+    {"a room open whose pad and whose area's pad are unpaid",
+     {{FirstHotel + "/userGuestRoomDatas/GuestRoom_3", {{"RoomDesignType", 1}, {"Id", "GuestRoom_3"}, {"Level", 1}}}},
+     {"GuestRoom_3/Root"},
+     {FirstHotel + "/areasUnlocked/Area_1"}},
     {"a prestige above the rooms and pads", {{FirstHotel + "/userStageLevelData/PrestigeCount", 1}}},
     {"a highest hotel without a record", {{"/highestStageId", "Stage_009"}}},
     {"a version that is no version", {{"/userProfileData/AppVersion", std::string(20'000, 'x')}}},
@@ -354,8 +362,12 @@ TEST_P(ForeignSaveCase, PlaysOnFromAFullStart) {
     Json damaged = PlayedSave();
     for (const Change& change : GetParam().changes) damaged[Pointer(change.pointer)] = change.value;
     ExpectPlaysOn(damaged, GetParam().what);
+    for (const std::string& path : GetParam().shown) EXPECT_TRUE(FindShown(path)) << GetParam().what << ": " << path;
     UserData::WaitForWrites();
-    ExpectInDomains(DocumentOf(Files::Read(SaveFile())), {GetParam().what});
+    const Json written = DocumentOf(Files::Read(SaveFile()));
+    ExpectInDomains(written, {GetParam().what});
+    for (const std::string& pointer : GetParam().trueOnceWritten)
+        EXPECT_EQ(written.value(Pointer(pointer), Json()), true) << GetParam().what << ": " << pointer;
     // A second start meets the save as the first one wrote it, and keeps no copy of it.
     RestartGame();
     RunFor(1);
