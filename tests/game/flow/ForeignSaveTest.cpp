@@ -212,7 +212,15 @@ protected:
         EXPECT_FALSE(FindShown("LoadingPanel")) << what;
         EXPECT_GE(played() - playedBefore, PlayedSeconds - 1) << what;
         EXPECT_GE(UserData::GetCurrencyProvider(CurrencyType::Cash).GetAmount(), 0) << what;
+        ExpectEveryPadPriced(what);
         EXPECT_THAT(TakeErrors(), testing::IsEmpty()) << what;
+    }
+
+    /// What walks the pad records, as the playtest's journal and cash audit do at every arrival, can price each.
+    static void ExpectEveryPadPriced(const std::string& what) {
+        for (const auto& [stageId, stage] : UserData::Main().StageDataById())
+            for (const UserUnlockFootholdData* pad : stage->GetUnlockFootholdDataList())
+                EXPECT_NO_THROW(pad->IsAlreadyFullPaid()) << what << ": " << stageId << " " << pad->Id();
     }
 
     /// A player past the lesson in the first hotel, with rooms and staff bought there and the second hotel open, cash
