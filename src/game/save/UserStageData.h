@@ -24,7 +24,7 @@ BOOST_DESCRIBE_STRUCT(LooseBill, (), (Id, X, Y, Amount))
 
 constexpr auto SavedDomains(const LooseBill*) {
     return std::array{FieldDomain{"X", Domain::FloorPlace}, FieldDomain{"Y", Domain::FloorPlace},
-                      FieldDomain{"Amount", Domain::Count}};
+                      FieldDomain{"Amount", Domain::LyingCash}};
 }
 
 /// The saved state of one hotel. A category is given as the name of its tag.
@@ -206,7 +206,7 @@ private:
                           FieldDomain{"userUnlockFootholdDatas", Domain::Any, IdTable::Pad},
                           FieldDomain{"userStockFacilityStateDatas", Domain::Any, IdTable::StockFacility},
                           FieldDomain{"userUnitDatas", Domain::Any, IdTable::Unit},
-                          FieldDomain{"userBillStackAmounts", Domain::Count},
+                          FieldDomain{"userBillStackAmounts", Domain::LyingCash},
                           FieldDomain{"areasUnlocked", Domain::Any, IdTable::Area},
                           FieldDomain{"idleEarningsUpgraded", Domain::Any, IdTable::IdleEarningsUpgrade},
                           FieldDomain{"savedIdleEarnings", Domain::Count},

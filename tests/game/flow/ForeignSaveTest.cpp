@@ -172,13 +172,16 @@ void ExpectInDomains(const Json& document, const Foreign& foreign) {
             EXPECT_THAT(stock["CurrentAmount"].get<int>(),
                         testing::AllOf(testing::Ge(0), testing::Le(MostStockOfAFacility)))
                 << foreign.kind << " at " << foreign.pointer;
+        const std::int64_t mostLyingAbout = MostCashLyingAbout(stageId).value();
         for (const auto& bill : stage["looseBills"]) {
-            EXPECT_GT(bill["Amount"].get<std::int64_t>(), 0) << foreign.kind;
+            EXPECT_THAT(bill["Amount"].get<std::int64_t>(), testing::AllOf(testing::Gt(0), testing::Le(mostLyingAbout)))
+                << foreign.kind << " at " << foreign.pointer;
             for (const char* axis : {"X", "Y"})
                 EXPECT_LE(std::abs(bill[axis].get<double>()), FloorReach) << foreign.kind << " at " << foreign.pointer;
         }
         for (const auto& [id, amount] : stage["userBillStackAmounts"].items())
-            EXPECT_GE(amount.get<std::int64_t>(), 0) << foreign.kind;
+            EXPECT_THAT(amount.get<std::int64_t>(), testing::AllOf(testing::Ge(0), testing::Le(mostLyingAbout)))
+                << foreign.kind << " at " << foreign.pointer;
         EXPECT_GE(stage["userCurrencyData"]["Currencies"].value("Cash", std::int64_t{0}), 0) << foreign.kind;
         EXPECT_THAT(stage["playtimeSec"].get<double>(), testing::AllOf(testing::Ge(0), testing::Le(LongestPlaySeconds)))
             << foreign.kind;
@@ -337,7 +340,10 @@ const SaveCase Cases[] = {
      {{FirstHotel + "/userRestrictedRoomDatas/Warehouse_0/Level", -1'000'000'000'000}}},
     {"a member of staff far below level 0", {{FirstHotel + "/userUnitDatas/Cashier_0/Level", -1'000'000'000'000}}},
     {"a pad paid below 0", {{FirstHotel + "/userUnlockFootholdDatas/Foothold_1/AmountPaid", -500}}},
-    {"a bill stack of 10^15", {{FirstHotel + "/userBillStackAmounts/BillStack_0", 1'000'000'000'000'000}}},
+    {"bill stacks of 10^15 and 2^63-1, and a tip of 2^63-1",
+     {{FirstHotel + "/userBillStackAmounts/BillStack_0", 1'000'000'000'000'000},
+      {FirstHotel + "/userBillStackAmounts/BillStack_1", std::numeric_limits<std::int64_t>::max()},
+      {FirstHotel + "/looseBills/0/Amount", std::numeric_limits<std::int64_t>::max()}}},
     {"the pads emptied", {{FirstHotel + "/userUnlockFootholdDatas", Json::object()}}},
     {"a room open whose pad and whose area's pad are unpaid",
      {{FirstHotel + "/userGuestRoomDatas/GuestRoom_3", {{"RoomDesignType", 1}, {"Id", "GuestRoom_3"}, {"Level", 1}}}},
