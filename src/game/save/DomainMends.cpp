@@ -6,7 +6,9 @@
 #include "game/save/SaveMends.h"
 #include "game/save/SavedTree.h"
 #include "game/save/UserMainData.h"
+#include "game/tables/FacilityRoomInfoTable.h"
 #include "game/tables/PrestigeTable.h"
+#include "game/tables/RoomInfoTable.h"
 #include "game/tables/RoomTable.h"
 #include "game/tables/UnitTable.h"
 
@@ -90,6 +92,9 @@ std::optional<Bounds<T>> BoundsOf(Domain domain, const Place& place) {
             return upTo(*price);
         return std::nullopt;
     case Domain::Stock: return upTo(MostStockOfAFacility);
+    case Domain::LyingCash:
+        if (const auto most = MostCashLyingAbout(place.StageId())) return upTo(*most);
+        return std::nullopt;
     case Domain::FloorPlace: return Bounds<T>{Saturated<T>(-FloorReach), Saturated<T>(FloorReach)};
     }
     return std::nullopt;
@@ -149,7 +154,27 @@ void Mend(T& value, const FieldDomain& domain, const Place& place) {
     }
 }
 
+/// The highest of `value` over the stage's rows of the table.
+template <class Table>
+double HighestOfStage(std::string_view stageId, auto value) {
+    double highest = 0;
+    for (const auto& row : Table::Instance())
+        if (row.StageId == stageId) highest = std::max(highest, static_cast<double>(value(row)));
+    return highest;
+}
+
 } // namespace
+
+std::optional<std::int64_t> MostCashLyingAbout(std::string_view stageId) {
+    const double charge =
+        std::max(HighestOfStage<RoomInfoTable>(stageId, [](const RoomInfoRow& row) { return row.Charge + row.Tip; }),
+                 HighestOfStage<FacilityRoomInfoTable>(stageId, [](const auto& row) { return row.Charge; }));
+    const double multiplier = std::max(1.0, HighestOfStage<PrestigeTable>(stageId, [](const auto& row) {
+                                           return std::max(row.ChargeMultiplier, row.TipMultiplier);
+                                       }));
+    if (charge <= 0) return std::nullopt;
+    return Saturated<std::int64_t>(charge * multiplier * MostIncomeBonus * MostChargesASecond * LongestPlaySeconds);
+}
 
 void MendDomains(UserMainData& tree) {
     Mend(tree, {}, {});

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -54,6 +55,8 @@ enum class Domain : std::uint8_t {
     PadPaid,
     /// A stock facility's amount: 0 to `MostStockOfAFacility`; the facility trims it to its own capacity when it binds.
     Stock,
+    /// Cash that lies about in a stack or as a tip: 0 to `MostCashLyingAbout` of its stage.
+    LyingCash,
     /// A place on the hotel's floor: finite, and within `FloorReach` of the hotel's origin.
     FloorPlace,
 };
@@ -70,6 +73,16 @@ inline constexpr double LongestPlaySeconds = 100.0 * 365 * 24 * 60 * 60;
 
 /// More than any facility's places hold.
 inline constexpr int MostStockOfAFacility = 100;
+
+/// Far more charges than reach one stack of bills in a second, and far more than every upgrade and buff together
+/// multiply a charge by.
+inline constexpr double MostChargesASecond = 10;
+inline constexpr double MostIncomeBonus = 10;
+
+/// More than a stack of bills or a tip of the stage can ever hold: its highest charge and tip of a room at its top
+/// prestige, with `MostIncomeBonus`, `MostChargesASecond` for `LongestPlaySeconds` on end. None for a stage without
+/// rows.
+std::optional<std::int64_t> MostCashLyingAbout(std::string_view stageId);
 
 /// Every hotel's floor lies within this distance of its origin, along either axis.
 inline constexpr float FloorReach = 200;

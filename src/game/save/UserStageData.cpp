@@ -134,23 +134,46 @@ bool UserStageData::IsReachedAsRead(const FootholdRow& pad) const {
     }
 }
 
+namespace {
+
+/// The pad that opens the stage's area, if one does.
+const FootholdRow* PadOfArea(std::string_view stageId, std::string_view areaId) {
+    for (const FootholdRow* pad : FootholdTable::Instance().GetDatasByStageId(stageId)) {
+        if (pad->FootholdType != FootholdType::Area) continue;
+        const AreaRow* row = AreaTable::Instance().FindRow(pad->LinkedId);
+        if (row && row->AreaId == areaId) return pad;
+    }
+    return nullptr;
+}
+
+} // namespace
+
 /// What is open was paid for: a pad that opens it and whose record is missing or short, as a hand or a prestige count
 /// that a later version raised leaves, counts as paid, so that nobody pays for it twice and no cash comes from the
-/// difference.
+/// difference. So does the pad of the area in which it lies: the rooms, the counter and the staff take what is open as
+/// open, and its guests and staff could not reach it through an area that stays shut.
 void UserStageData::MendPadsOfWhatIsOpen() {
-    const int prestige = userStageLevelData.PrestigeCount();
-    for (const FootholdRow* pad : FootholdTable::Instance().GetDatasByStageId(stageId)) {
-        const auto price = UserUnlockFootholdData::PriceOf(stageId, pad->FootholdId, prestige);
-        const auto record = userUnlockFootholdDatas.find(pad->FootholdId);
-        const std::int64_t paid = record != userUnlockFootholdDatas.end() ? record->second->AmountPaid() : 0;
-        if (!price || paid >= *price || !IsReachedAsRead(*pad)) continue;
-
-        SaveMends::Warn("The save held {} paid into {} of {}, which opens what is open: mended to its price {}", paid,
-                        pad->FootholdId, stageId, *price);
-        std::unique_ptr<UserUnlockFootholdData>& mended = EntryOf(userUnlockFootholdDatas, pad->FootholdId);
-        if (!mended) mended = std::make_unique<UserUnlockFootholdData>();
-        mended->SetEntity({.Id = pad->FootholdId, .AmountPaid = *price});
+    std::vector<const FootholdRow*> open;
+    for (const FootholdRow* pad : FootholdTable::Instance().GetDatasByStageId(stageId))
+        if (IsReachedAsRead(*pad)) open.push_back(pad);
+    for (std::size_t i = 0; i < open.size(); ++i) {
+        const FootholdRow* area = PadOfArea(stageId, open[i]->AreaName);
+        if (area && std::ranges::find(open, area) == open.end()) open.push_back(area);
     }
+    for (const FootholdRow* pad : open) MendPaidInFull(*pad);
+}
+
+void UserStageData::MendPaidInFull(const FootholdRow& pad) {
+    const auto price = UserUnlockFootholdData::PriceOf(stageId, pad.FootholdId, userStageLevelData.PrestigeCount());
+    const auto record = userUnlockFootholdDatas.find(pad.FootholdId);
+    const std::int64_t paid = record != userUnlockFootholdDatas.end() ? record->second->AmountPaid() : 0;
+    if (!price || paid >= *price) return;
+
+    SaveMends::Warn("The save held {} paid into {} of {}, which opens what is open: mended to its price {}", paid,
+                    pad.FootholdId, stageId, *price);
+    std::unique_ptr<UserUnlockFootholdData>& mended = EntryOf(userUnlockFootholdDatas, pad.FootholdId);
+    if (!mended) mended = std::make_unique<UserUnlockFootholdData>();
+    mended->SetEntity({.Id = pad.FootholdId, .AmountPaid = *price});
 }
 
 void UserStageData::SetupAfterInit() {

@@ -24,7 +24,7 @@ BOOST_DESCRIBE_STRUCT(LooseBill, (), (Id, X, Y, Amount))
 
 constexpr auto SavedDomains(const LooseBill*) {
     return std::array{FieldDomain{"X", Domain::FloorPlace}, FieldDomain{"Y", Domain::FloorPlace},
-                      FieldDomain{"Amount", Domain::Count}};
+                      FieldDomain{"Amount", Domain::LyingCash}};
 }
 
 /// The saved state of one hotel. A category is given as the name of its tag.
@@ -159,6 +159,8 @@ private:
     /// Whether the records as read show open what the pad opens.
     bool IsReachedAsRead(const FootholdRow& pad) const;
     void MendPadsOfWhatIsOpen();
+    /// With a warning, when the pad's record is missing or short of its price.
+    void MendPaidInFull(const FootholdRow& pad);
 
     /// Whether a prestige keeps the saved field of this member pointer. A field added to the stage is cleared unless
     /// it is named here.
@@ -204,7 +206,7 @@ private:
                           FieldDomain{"userUnlockFootholdDatas", Domain::Any, IdTable::Pad},
                           FieldDomain{"userStockFacilityStateDatas", Domain::Any, IdTable::StockFacility},
                           FieldDomain{"userUnitDatas", Domain::Any, IdTable::Unit},
-                          FieldDomain{"userBillStackAmounts", Domain::Count},
+                          FieldDomain{"userBillStackAmounts", Domain::LyingCash},
                           FieldDomain{"areasUnlocked", Domain::Any, IdTable::Area},
                           FieldDomain{"idleEarningsUpgraded", Domain::Any, IdTable::IdleEarningsUpgrade},
                           FieldDomain{"savedIdleEarnings", Domain::Count},

@@ -5,6 +5,7 @@
 #include "engine/physics/Colliders.h"
 #include "engine/physics/Physics.h"
 #include "engine/scene/Template.h"
+#include "game/hotel/facilities/FacilityRoom.h"
 #include "game/hotel/facilities/HotelCounter.h"
 #include "game/hotel/facilities/InteractableZone.h"
 #include "game/hotel/facilities/OrderableFacilityRoom.h"
@@ -19,6 +20,7 @@
 #include "game/hotel/units/WaitingUnitQueue.h"
 #include "game/save/UserData.h"
 #include "game/stage/Stage.h"
+#include "game/stage/StageUnlockPoint.h"
 #include "game/tables/AllTables.h"
 #include "game/widgets/PopupBase.h"
 #include "game/widgets/PopupManager.h"
@@ -152,15 +154,20 @@ float Gap(const Shape& one, const Shape& other) {
     return gap;
 }
 
-/// The solid scenery of the lobby, and the furniture of every guest room, with every pad paid.
-std::vector<Ref<FootprintCollider>> SolidsOfTheLobbyAndTheGuestRooms() {
+/// The solid scenery of the lobby, the furniture of every guest room, facility room and warehouse, and the ride, with
+/// every pad paid. A room's own walls are what the rest stands against.
+std::vector<Ref<FootprintCollider>> SolidsOfTheHotel() {
     std::vector<Ref<FootprintCollider>> solids;
     for (const Ref<FootprintCollider>& solid : Stage::Instance()->GetComponentsInChildren<FootprintCollider>()) {
         const SceneObject& object = solid->Object();
         const bool isLobbyScenery =
             object.Parent() == &Stage::Instance()->Object() && object.GetComponent<IsometricObject>();
         const bool isFurniture = object.GetComponentInParent<GuestRoom>() && object.Name() == "Solid";
-        if (solid->IsObstacle() && (isLobbyScenery || isFurniture)) solids.push_back(solid);
+        const bool isFacility =
+            (object.GetComponentInParent<FacilityRoom>() || object.GetComponentInParent<Warehouse>()) &&
+            object.Name() != "Bounds";
+        const bool isRide = object.GetComponentInParent<StageUnlockPoint>() != nullptr;
+        if (solid->IsObstacle() && (isLobbyScenery || isFurniture || isFacility || isRide)) solids.push_back(solid);
     }
     return solids;
 }
@@ -176,7 +183,7 @@ TEST_P(HotelRulesTest, SolidsStandAgainstTheWallsOrLeaveThePlayerRoomToPass) {
     const float bodyWidth = std::max(body.Width(), body.Height());
     // A gap just wider than the cat lets it through only slowly, rubbing both sides.
     const float roomToPass = bodyWidth * 1.5F;
-    for (const Ref<FootprintCollider>& solid : SolidsOfTheLobbyAndTheGuestRooms()) {
+    for (const Ref<FootprintCollider>& solid : SolidsOfTheHotel()) {
         const Shape own = solid->Shapes().front();
         std::vector<Shape> around =
             Physics::Current().ObstaclesIn({own.Bounds().min - roomToPass, own.Bounds().max + roomToPass});

@@ -72,7 +72,8 @@ const BadSave BadSaves[] = {
      {{"/stageDataById/Stage_001/userUnitDatas/Cashier_0/Level", 9}},
      Patch{"/stageDataById/Stage_001/userUnitDatas/Cashier_0/Level", 3},
      "Stage_001",
-     {Paid("Foothold_6", 120), Paid("Foothold_22", 260), Paid("Foothold_34", 320)}},
+     // The two higher levels are paid in the second area, whose own pad opens it.
+     {Paid("Foothold_6", 120), Paid("Foothold_22", 260), Paid("Foothold_34", 320), Paid("Foothold_13", 500)}},
     {"negative cash",
      {{"/stageDataById/Stage_001/userCurrencyData/Currencies/Cash", -500}},
      Patch{"/stageDataById/Stage_001/userCurrencyData/Currencies/Cash", 0}},

@@ -172,13 +172,16 @@ void ExpectInDomains(const Json& document, const Foreign& foreign) {
             EXPECT_THAT(stock["CurrentAmount"].get<int>(),
                         testing::AllOf(testing::Ge(0), testing::Le(MostStockOfAFacility)))
                 << foreign.kind << " at " << foreign.pointer;
+        const std::int64_t mostLyingAbout = MostCashLyingAbout(stageId).value();
         for (const auto& bill : stage["looseBills"]) {
-            EXPECT_GT(bill["Amount"].get<std::int64_t>(), 0) << foreign.kind;
+            EXPECT_THAT(bill["Amount"].get<std::int64_t>(), testing::AllOf(testing::Gt(0), testing::Le(mostLyingAbout)))
+                << foreign.kind << " at " << foreign.pointer;
             for (const char* axis : {"X", "Y"})
                 EXPECT_LE(std::abs(bill[axis].get<double>()), FloorReach) << foreign.kind << " at " << foreign.pointer;
         }
         for (const auto& [id, amount] : stage["userBillStackAmounts"].items())
-            EXPECT_GE(amount.get<std::int64_t>(), 0) << foreign.kind;
+            EXPECT_THAT(amount.get<std::int64_t>(), testing::AllOf(testing::Ge(0), testing::Le(mostLyingAbout)))
+                << foreign.kind << " at " << foreign.pointer;
         EXPECT_GE(stage["userCurrencyData"]["Currencies"].value("Cash", std::int64_t{0}), 0) << foreign.kind;
         EXPECT_THAT(stage["playtimeSec"].get<double>(), testing::AllOf(testing::Ge(0), testing::Le(LongestPlaySeconds)))
             << foreign.kind;
@@ -212,7 +215,15 @@ protected:
         EXPECT_FALSE(FindShown("LoadingPanel")) << what;
         EXPECT_GE(played() - playedBefore, PlayedSeconds - 1) << what;
         EXPECT_GE(UserData::GetCurrencyProvider(CurrencyType::Cash).GetAmount(), 0) << what;
+        ExpectEveryPadPriced(what);
         EXPECT_THAT(TakeErrors(), testing::IsEmpty()) << what;
+    }
+
+    /// What walks the pad records, as the playtest's journal and cash audit do at every arrival, can price each.
+    static void ExpectEveryPadPriced(const std::string& what) {
+        for (const auto& [stageId, stage] : UserData::Main().StageDataById())
+            for (const UserUnlockFootholdData* pad : stage->GetUnlockFootholdDataList())
+                EXPECT_NO_THROW(pad->IsAlreadyFullPaid()) << what << ": " << stageId << " " << pad->Id();
     }
 
     /// A player past the lesson in the first hotel, with rooms and staff bought there and the second hotel open, cash
@@ -305,6 +316,10 @@ struct Change {
 struct SaveCase {
     std::string what;
     std::vector<Change> changes;
+    /// What must show once the game plays on, such as a room that the save holds open.
+    std::vector<std::string> shown = {};
+    /// Key paths that the written save must hold true, such as an area that the game has opened.
+    std::vector<std::string> trueOnceWritten = {};
 };
 
 const std::string FirstHotel = "/stageDataById/Stage_001";
@@ -325,8 +340,15 @@ const SaveCase Cases[] = {
      {{FirstHotel + "/userRestrictedRoomDatas/Warehouse_0/Level", -1'000'000'000'000}}},
     {"a member of staff far below level 0", {{FirstHotel + "/userUnitDatas/Cashier_0/Level", -1'000'000'000'000}}},
     {"a pad paid below 0", {{FirstHotel + "/userUnlockFootholdDatas/Foothold_1/AmountPaid", -500}}},
-    {"a bill stack of 10^15", {{FirstHotel + "/userBillStackAmounts/BillStack_0", 1'000'000'000'000'000}}},
+    {"bill stacks of 10^15 and 2^63-1, and a tip of 2^63-1",
+     {{FirstHotel + "/userBillStackAmounts/BillStack_0", 1'000'000'000'000'000},
+      {FirstHotel + "/userBillStackAmounts/BillStack_1", std::numeric_limits<std::int64_t>::max()},
+      {FirstHotel + "/looseBills/0/Amount", std::numeric_limits<std::int64_t>::max()}}},
     {"the pads emptied", {{FirstHotel + "/userUnlockFootholdDatas", Json::object()}}},
+    {"a room open whose pad and whose area's pad are unpaid",
+     {{FirstHotel + "/userGuestRoomDatas/GuestRoom_3", {{"RoomDesignType", 1}, {"Id", "GuestRoom_3"}, {"Level", 1}}}},
+     {"GuestRoom_3/Root"},
+     {FirstHotel + "/areasUnlocked/Area_1"}},
     {"a prestige above the rooms and pads", {{FirstHotel + "/userStageLevelData/PrestigeCount", 1}}},
     {"a highest hotel without a record", {{"/highestStageId", "Stage_009"}}},
     {"a version that is no version", {{"/userProfileData/AppVersion", std::string(20'000, 'x')}}},
@@ -354,8 +376,12 @@ TEST_P(ForeignSaveCase, PlaysOnFromAFullStart) {
     Json damaged = PlayedSave();
     for (const Change& change : GetParam().changes) damaged[Pointer(change.pointer)] = change.value;
     ExpectPlaysOn(damaged, GetParam().what);
+    for (const std::string& path : GetParam().shown) EXPECT_TRUE(FindShown(path)) << GetParam().what << ": " << path;
     UserData::WaitForWrites();
-    ExpectInDomains(DocumentOf(Files::Read(SaveFile())), {GetParam().what});
+    const Json written = DocumentOf(Files::Read(SaveFile()));
+    ExpectInDomains(written, {GetParam().what});
+    for (const std::string& pointer : GetParam().trueOnceWritten)
+        EXPECT_EQ(written.value(Pointer(pointer), Json()), true) << GetParam().what << ": " << pointer;
     // A second start meets the save as the first one wrote it, and keeps no copy of it.
     RestartGame();
     RunFor(1);

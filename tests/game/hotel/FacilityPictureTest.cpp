@@ -3,6 +3,8 @@
 #include "game/hotel/facilities/RoomServiceItemRack.h"
 #include "game/hotel/facilities/StockFacilityRoom.h"
 #include "game/stage/MainCamera.h"
+#include "game/widgets/PopupBase.h"
+#include "game/widgets/PopupManager.h"
 
 namespace velmora {
 namespace {
@@ -29,6 +31,10 @@ TEST_F(FacilityPicture, TheWarehouseAndTheTrolleys) {
     Open(KindNamed("Toilet"), {RoomPad, PorterPad, SecondPorterPad, RoomServicePad});
     PutPlayerAt(The<StockItemRack>().GetInteractableZone().GetTransform());
     RunFor(2);
+    // The day's rewards come on offer by now, and would hide the room.
+    for (const auto& popup : PopupManager::Instance()->GetComponentsInChildren<PopupBase>())
+        PopupManager::Release(*popup);
+    RunFor(0.5);
     Screenshot("facility_Warehouse");
     EXPECT_TRUE(PlayerStack().Any(StockItemType::ToiletPaper));
 

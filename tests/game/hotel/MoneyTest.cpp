@@ -6,6 +6,7 @@
 #include "game/hotel/money/BillStack.h"
 #include "game/hotel/staff/CleanerUnit.h"
 #include "game/progression/UnlockConditionSystem.h"
+#include "game/save/SaveDomain.h"
 #include "game/stage/MainCamera.h"
 #include "game/tables/FootholdTable.h"
 
@@ -94,8 +95,9 @@ TEST_F(MoneyTest, AStackStopsAtTheTopOfTheRangeInsteadOfWrapping) {
     Stack().CreateBillAndPush(Vec3(0), 1000, 100);
     RunFor(1);
     EXPECT_EQ(Stack().TotalAmount(), Top);
+    // No play reaches that total, so the next start brings it down to the most that a stack of the hotel holds.
     QuitAndReturn();
-    EXPECT_EQ(Stack().TotalAmount(), Top);
+    EXPECT_EQ(Stack().TotalAmount(), MostCashLyingAbout(UserData::Main().CurrentStage().StageId()));
 }
 
 TEST_F(MoneyTest, LessThanABillsWorthLeftOnAStackIsStillThereAtTheNextStart) {
