@@ -84,7 +84,7 @@ void Stage::OnDestroy() {
 }
 
 void Stage::OnStart() {
-    Bill::LayDownSaved(*_record);
+    Bill::LayDownSaved(*_record, autoStageWallBuilder ? &autoStageWallBuilder->FloorTilemap() : nullptr);
     StartRoutine(StartUpRoutine());
 }
 

@@ -1,11 +1,14 @@
 #include "engine/core/Base64.h"
 #include "engine/core/Files.h"
+#include "engine/render/Tilemap.h"
 #include "game/save/AESUtils.h"
 #include "game/save/SaveDomain.h"
 #include "game/save/SaveMends.h"
 #include "game/save/UserData.h"
 #include "game/save/UserDataConverter.h"
 #include "game/save/UserUnlockFootholdData.h"
+#include "game/stage/AutoStageWallBuilder.h"
+#include "game/stage/Stage.h"
 #include "game/tables/FootholdTable.h"
 #include "game/tables/RoomTable.h"
 #include "game/tables/UnitTable.h"
@@ -216,7 +219,16 @@ protected:
         EXPECT_GE(played() - playedBefore, PlayedSeconds - 1) << what;
         EXPECT_GE(UserData::GetCurrencyProvider(CurrencyType::Cash).GetAmount(), 0) << what;
         ExpectEveryPadPriced(what);
+        ExpectEveryBillOnTheFloor(what);
         EXPECT_THAT(TakeErrors(), testing::IsEmpty()) << what;
+    }
+
+    /// Where the player can reach them.
+    static void ExpectEveryBillOnTheFloor(const std::string& what) {
+        const Tilemap& floor = Stage::Instance()->WallBuilder().FloorTilemap();
+        for (const LooseBill& bill : UserData::Main().CurrentStage().LooseBills())
+            EXPECT_TRUE(floor.HasTile(floor.WorldToCell({bill.X, bill.Y})))
+                << what << ": a bill at " << bill.X << ", " << bill.Y;
     }
 
     /// What walks the pad records, as the playtest's journal and cash audit do at every arrival, can price each.
@@ -242,7 +254,9 @@ protected:
             record.UnlockFoothold();
             RunFor(3);
         }
-        stage.AddLooseBill(1.5F, -2.25F, 7);
+        const Tilemap& floor = Stage::Instance()->WallBuilder().FloorTilemap();
+        const Vec2 tip = floor.CellCenterToWorld(floor.Cells().front());
+        stage.AddLooseBill(tip.x, tip.y, 7);
         stage.SetBillStackAmount("BillStack_0", 90);
         UserData::GetFromMain<UserProfileData>().AddDailyAdsWatched("ShopProduct_DailyFishToken");
         RestartGame();

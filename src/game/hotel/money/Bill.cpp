@@ -1,9 +1,11 @@
 #include "game/hotel/money/Bill.h"
 
 #include "engine/animation/ParticleSystem.h"
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/Tilemap.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/tween/Tweens.h"
 #include "game/effects/AudioManager.h"
@@ -47,6 +49,15 @@ struct Mint {
     std::int64_t issued = 0;
 };
 
+/// Only a save that this game did not write holds a bill off the floor, where the player could never reach it.
+Vec2 OnTheFloor(Vec2 place, const Tilemap* floor) {
+    if (!floor || floor->HasTile(floor->WorldToCell(place))) return place;
+    const std::vector<Vec2Int> cells = floor->Cells();
+    if (cells.empty()) return place;
+    const auto distance = [&](Vec2Int cell) { return glm::distance(floor->CellCenterToWorld(cell), place); };
+    return floor->CellCenterToWorld(std::ranges::min(cells, {}, distance));
+}
+
 Bill& Create(std::string_view addressPrefix, Vec3 position, std::int64_t amount) {
     const Ref<Stage> stage = Stage::Instance();
     Bill& bill =
@@ -73,12 +84,20 @@ std::int64_t Bill::TotalIssued() {
     return PerRun<Mint>().issued;
 }
 
-void Bill::LayDownSaved(UserStageData& stage) {
+void Bill::LayDownSaved(UserStageData& stage, const Tilemap* floor) {
     stage.GatherLooseBills(GatheringDistance);
+    std::vector<std::pair<int, Ref<Bill>>> moved;
     for (const LooseBill& saved : stage.LooseBills()) {
-        Bill& bill = CreateLoose(Vec3(saved.X, saved.Y, 0), saved.Amount);
+        const Vec2 place = OnTheFloor({saved.X, saved.Y}, floor);
+        Bill& bill = CreateLoose(Vec3(place, 0), saved.Amount);
         bill._looseBillId = saved.Id;
         bill.LayDown();
+        if (place != Vec2(saved.X, saved.Y)) moved.emplace_back(saved.Id, bill);
+    }
+    for (const auto& [id, bill] : moved) {
+        Log::Warning("The bill {} lay off the floor, and lies on it again", id);
+        stage.RemoveLooseBill(id);
+        bill->KeepUntilCaught(bill->GetTransform().Position2D());
     }
 }
 

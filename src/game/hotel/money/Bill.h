@@ -10,6 +10,7 @@ namespace velmora {
 class MaterialEffect;
 class PlayerUnit;
 class SpriteRenderer;
+class Tilemap;
 class UserStageData;
 
 struct BillData {
@@ -33,8 +34,9 @@ public:
     /// The worth of all bills made in this run. What has not been caught since is in the bills that are about.
     static std::int64_t TotalIssued();
 
-    /// Lays the loose bills that the stage's record holds where they lay. Before anything has been caught.
-    static void LayDownSaved(UserStageData& stage);
+    /// Lays the loose bills that the stage's record holds where they lay, or on the nearest tile of the hotel's floor
+    /// where an edited save has one lie off it. Before anything has been caught.
+    static void LayDownSaved(UserStageData& stage, const Tilemap* floor);
 
     void Init(BillData billData);
     /// Saves a loose bill as lying there, from now until it is caught, so that a game left meanwhile loses nothing.
