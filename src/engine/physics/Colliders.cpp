@@ -52,7 +52,7 @@ std::vector<Rect> CoverWithRectangles(const Tilemap& tiles) {
 
 std::vector<Shape> FootprintCollider::LocalShapes() const {
     const Vec2 corner = from.value_or(-size / 2.0F);
-    return {Shape::Footprint({corner, corner + size})};
+    return {Shape::Footprint({corner, corner + size}, rise)};
 }
 
 void PolygonCollider::ReadFrom(const DataNode& node, const DataReader& reader) {

@@ -41,14 +41,16 @@ class CapsuleCollider final : public SizedCollider {
     BOOST_DESCRIBE_CLASS(CapsuleCollider, (SizedCollider), (), (), ())
 };
 
-/// A rectangle on the floor, measured in cells. It is centred on its object, or starts at the corner `from`.
+/// A rectangle on the floor, measured in cells. It is centred on its object, or starts at the corner `from`. With a
+/// `rise` it also covers what stands that high above the floor in the picture, as a trigger round furniture must.
 class FootprintCollider final : public Collider {
     std::vector<Shape> LocalShapes() const override;
 
     Vec2 size{1};
     std::optional<Vec2> from;
+    float rise = 0;
 
-    BOOST_DESCRIBE_CLASS(FootprintCollider, (Collider), (), (), (size, from))
+    BOOST_DESCRIBE_CLASS(FootprintCollider, (Collider), (), (), (size, from, rise))
 };
 
 /// A convex outline.

@@ -8,10 +8,15 @@ Shape Shape::Box(const Rect& box) {
     return {{box.min, {box.max.x, box.min.y}, box.max, {box.min.x, box.max.y}}};
 }
 
-Shape Shape::Footprint(const Rect& cells) {
+Shape Shape::Footprint(const Rect& cells, float rise) {
     Shape shape = Box(cells);
     for (Vec2& point : shape.points) point = CellToPlane(point);
-    return shape;
+    if (rise <= 0) return shape;
+    // Going round from the bottom corner: the right and left corners each become a vertical edge, and the top corner
+    // rises with them.
+    const Vec2 up{0, rise};
+    const std::vector<Vec2>& corners = shape.points; // bottom, right, top, left
+    return {{corners[0], corners[1], corners[1] + up, corners[2] + up, corners[3] + up, corners[3]}};
 }
 
 Shape Shape::Capsule(const Rect& box) {

@@ -13,8 +13,9 @@ struct Shape {
 
     static Shape Box(const Rect& box);
 
-    /// A rectangle of floor cells, which is a parallelogram on screen.
-    static Shape Footprint(const Rect& cells);
+    /// A rectangle of floor cells, which is a parallelogram on screen, swept `rise` up the screen: the outline of a box
+    /// that tall standing on those cells, as it is drawn.
+    static Shape Footprint(const Rect& cells, float rise = 0);
 
     /// Fills the box, with half circles at the ends of its longer side.
     static Shape Capsule(const Rect& box);

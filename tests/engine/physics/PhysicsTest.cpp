@@ -86,6 +86,32 @@ TEST_F(PhysicsTest, AZoneHearsEnterStayAndExitOfTheLayersItMeets) {
     EXPECT_THAT(std::vector(zone.heard.end() - 2, zone.heard.end()), ElementsAre("exit Cat", "enter Cat"));
 }
 
+// A box 0.8 tall on two by two cells hides what stands just behind it, and a zone round it must hear that too.
+TEST_F(PhysicsTest, ARisenZoneCoversTheBoxAsItIsDrawn) {
+    Recorder& risen =
+        Place("FootprintCollider: {size: 2, rise: 0.8, isTrigger: true, meets: [Unit]}").AddComponent<Recorder>();
+    Recorder& flat = PlaceZone();
+    SceneObject& cat = Place(Walker);
+    const struct {
+        Vec2 place;
+        bool isInRisen;
+        bool isInFlat;
+    } cases[] = {
+        {{0, 0}, true, true},
+        {{0, TileSize.y + 0.5F}, true, false},     // over the top corner
+        {{TileSize.x - 0.15F, 0.5F}, true, false}, // up the right side
+        {{0, TileSize.y + 1}, false, false},       // above the top of the box
+        {{TileSize.x + 0.2F, 0.4F}, false, false},
+    };
+    for (const auto& [place, isInRisen, isInFlat] : cases) {
+        cat.GetTransform().SetPosition(place);
+        risen.stays = flat.stays = 0;
+        RunFor(0.1);
+        EXPECT_EQ(risen.stays > 0, isInRisen) << place.x << ", " << place.y;
+        EXPECT_EQ(flat.stays > 0, isInFlat) << place.x << ", " << place.y;
+    }
+}
+
 TEST_F(PhysicsTest, AColliderThatGoesLeavesItsTriggersExactlyOnce) {
     const std::function<void(Collider&)> ways[] = {
         [](Collider& cat) { cat.SetEnabled(false); },
