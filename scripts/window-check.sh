@@ -34,8 +34,10 @@ export DISPLAY=:${DISPLAY_NUMBER:-$((90 + RANDOM % 100))}
 screen_width=720 screen_height=1280
 Xvfb "$DISPLAY" -screen 0 ${screen_width}x${screen_height}x24 -nolisten tcp >"$pictures/xvfb.log" 2>&1 &
 display_pid=$!
-game_pid=
+game_pid= watcher=
 cleanup() {
+    # The purse's last watcher goes first, or it would go on reading a display and writing into a folder that are gone.
+    [ -z "$watcher" ] || kill "$watcher" 2>/dev/null || true
     [ -z "$game_pid" ] || kill "$game_pid" 2>/dev/null || true
     kill "$display_pid" 2>/dev/null || true
     rm -rf "$data" "$purse_log"
