@@ -37,7 +37,7 @@ display_pid=$!
 game_pid= watcher=
 cleanup() {
     # The purse's last watcher goes first, or it would go on reading a display and writing into a folder that are gone.
-    [ -z "$watcher" ] || kill "$watcher" 2>/dev/null || true
+    [ -z "$watcher" ] || { kill "$watcher" && wait "$watcher"; } 2>/dev/null || true
     [ -z "$game_pid" ] || kill "$game_pid" 2>/dev/null || true
     kill "$display_pid" 2>/dev/null || true
     rm -rf "$data" "$purse_log"
@@ -113,8 +113,9 @@ steer() {
 # so that a payment is timed from the release, however long the steering then takes to see that the cat has arrived.
 watcher=
 watch_purse() {
-    while awk -v r="$1" -v now="$(date +%s.%N)" 'BEGIN { exit !(now - r < 2.5) }'; do
-        echo "$(date +%s.%N) $(purse)" >>"$purse_log/$1"
+    # It also ends when the check does, in the middle of a look at the purse.
+    while [ -d "$purse_log" ] && awk -v r="$1" -v now="$(date +%s.%N)" 'BEGIN { exit !(now - r < 2.5) }'; do
+        echo "$(date +%s.%N) $(purse 2>/dev/null)" >>"$purse_log/$1" 2>/dev/null
         sleep 0.05
     done
 }
@@ -340,7 +341,7 @@ side_of_cat() {
 # the arrows go, or when time runs out. Sets came_from.
 came_from=
 walk_onto_pad() {
-    local until=$(($(date +%s) + $2)) tip dx dy away
+    local until=$(($(date +%s) + $2)) tip dx dy away last=''
     # A side that a wall or a fence keeps the cat from is left when the time for it runs out.
     follow_arrow 15 30 "${side_x[$1]}" "${side_y[$1]}" || [ $? -eq 2 ] || return 1
     came_from=$(side_of_cat)
@@ -348,6 +349,7 @@ walk_onto_pad() {
         tip=$(arrow_tip)
         # An arrow that goes while the cat walks to it was taken away by its lesson: the cat got there.
         [ -n "$tip" ] || { [ -n "$last" ] && return 0; } || return 1
+        last=$tip
         read -r dx dy _ <<<"$tip"
         dx=$((dx - $(cat_x))) dy=$((dy + height * 25 / 1000 - $(cat_y)))
         away=$(awk -v x=$dx -v y=$dy 'BEGIN { printf "%d", sqrt(x * x + y * y) + 1 }')
@@ -379,6 +381,12 @@ steer_until_on_pad() {
 # The purse's figure at the top of the window.
 purse() {
     local size="$((width * 18 / 100))x$((height * 4 / 100))" at="+$((left + width * 12 / 100))+$((top + height * 25 / 1000))"
+    import -window root -crop "$size$at" +repage -depth 8 rgb:- | md5sum | cut -d" " -f1
+}
+
+# The same for the hotel's level bar, which fills only as a room opens while the lessons go on.
+level_bar() {
+    local size="$((width * 26 / 100))x$((height * 18 / 1000))" at="+$((left + width * 14 / 100))+$((top + height * 111 / 1000))"
     import -window root -crop "$size$at" +repage -depth 8 rgb:- | md5sum | cut -d" " -f1
 }
 
@@ -435,10 +443,16 @@ arrive 60 || { shoot lost; echo "No lesson showed the counter again" >&2; exit 1
 # A cat still in the room was shown the way out first.
 if wait_for_arrow 5 away; then arrive 60 || { shoot lost; echo "No lesson showed the counter again" >&2; exit 1; }; fi
 wait_for_arrow 60 away || { shoot lost; echo "The arrow stayed on the counter" >&2; exit 1; }
+level_before=$(level_bar)
 for _ in 1 2 3 4 5 6; do
     # The pile lies beside the counter, and the pad is a corridor away.
     if ! wait_for_arrow 30; then
         [ "$drags_on_money" -eq 0 ] || break # the cat walked on from the pile onto the pad
+        if [ "$(level_bar)" != "$level_before" ]; then
+            # The room opened: a walk that the lessons led elsewhere crossed the pad and paid into it.
+            echo "  the cat crossed the next room's pad on another way and paid into it, and no lesson is left"
+            break
+        fi
         shoot lost
         echo "No lesson showed the pile or the pad" >&2
         exit 1
