@@ -111,7 +111,6 @@ steer() {
 
 # Writes "SECONDS FIGURE" lines of the purse for the 2.5 seconds after the release at TIME, into a file of that name,
 # so that a payment is timed from the release, however long the steering then takes to see that the cat has arrived.
-watcher=
 watch_purse() {
     # It also ends when the check does, in the middle of a look at the purse.
     while [ -d "$purse_log" ] && awk -v r="$1" -v now="$(date +%s.%N)" 'BEGIN { exit !(now - r < 2.5) }'; do
